@@ -19,8 +19,8 @@ constexpr std::uint32_t kMaxValues = 1'000'000;
 // How long a start may take to hand its addresses on. A cold browser on a slow or busy
 // machine takes seconds, seldom twenty; only one that hangs takes this long.
 constexpr std::chrono::milliseconds kHandOverBound = platform::HostProgramStarter::kLongestHandOver;
-// After one start went unanswered that long: sixteen such waits would hold a search for a
-// quarter of an hour, so the sites after it are given this long each.
+// After one start went unanswered that long, or unseen: sixteen such waits would hold a
+// search for a quarter of an hour, so the sites after it are given this long each.
 constexpr std::chrono::seconds kAfterNoAnswer{5};
 
 RegValue toRegValue(platform::RegistryValue&& value) {
@@ -188,8 +188,8 @@ Delivery UrlOpener::start(const QString& browser, const QStringList& addresses) 
     // takes them in the sites' order, and one that is still starting loses none.
     const platform::HandOverOutcome outcome =
         programs_.waitUntilHandedOn(browserAnswers_ ? kHandOverBound : kAfterNoAnswer);
-    browserAnswers_ = outcome != platform::HandOverOutcome::NoAnswer;
-    return browserAnswers_ ? Delivery::Reached : Delivery::NoAnswer;
+    browserAnswers_ = outcome == platform::HandOverOutcome::HandedOn;
+    return outcome == platform::HandOverOutcome::NoAnswer ? Delivery::NoAnswer : Delivery::Reached;
 }
 
 void UrlOpener::tellNoBrowser() {

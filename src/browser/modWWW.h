@@ -91,7 +91,7 @@ class UrlOpener {
     // Guarded: the pending events handled in OpenURL could close the window.
     QPointer<QWidget> mainWindow_;
     bool startedBefore_ = false;
-    // Once a start went unanswered, the browser is not answering: the later ones are
+    // Once a start went unanswered (or could not be seen to answer), the later ones are
     // waited for only briefly.
     bool browserAnswers_ = true;
 };

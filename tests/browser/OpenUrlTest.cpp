@@ -94,14 +94,14 @@ TEST_F(OpenUrlTest, ReadsTheRegistryForEveryAddressAndReportsWhatBecameOfEach) {
 }
 
 // The first start is given long enough for a slow machine's cold browser; once one went
-// unanswered, the rest are waited for briefly, and fully again once one answers.
+// unanswered or unseen, the rest are waited for briefly, and fully again once one answers.
 TEST_F(OpenUrlTest, AfterAStartWentUnansweredTheNextAreWaitedForBriefly) {
     using modWWW::Delivery;
     using platform::HandOverOutcome;
     registry.setBrowserCommand(R"("/usr/bin/b" "%1")");
-    programs.handOvers = {HandOverOutcome::NoAnswer, HandOverOutcome::NoAnswer,
+    programs.handOvers = {HandOverOutcome::Unseen, HandOverOutcome::NoAnswer,
                           HandOverOutcome::HandedOn, HandOverOutcome::HandedOn};
-    EXPECT_EQ(opener.OpenURL("a"), Delivery::NoAnswer);
+    EXPECT_EQ(opener.OpenURL("a"), Delivery::Reached);
     EXPECT_EQ(opener.OpenURL("b"), Delivery::NoAnswer);
     EXPECT_EQ(opener.OpenURL("c"), Delivery::Reached);
     EXPECT_EQ(opener.OpenURL("d"), Delivery::Reached);

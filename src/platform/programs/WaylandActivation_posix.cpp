@@ -81,7 +81,9 @@ class WaylandActivation final : public LaunchActivation {
 
     // A compositor tells nobody of another program's window. What we can see is our own
     // losing the keyboard to the browser that used the token; while we do not have the
-    // keyboard ourselves there is nothing to lose, and nothing to see.
+    // keyboard ourselves there is nothing to lose, and nothing to see. Keeping it proves
+    // nothing either: a compositor may show the browser's window behind ours, and so the
+    // answer is false even where the loss is watched for.
     bool whenShown(const Launch& launch, std::function<void()> shown) override {
         if (launch.environment.empty() ||
             QGuiApplication::applicationState() != Qt::ApplicationActive) {
@@ -97,7 +99,7 @@ class WaylandActivation final : public LaunchActivation {
                          });
         // A browser that never comes forward is waited for no longer than any other.
         QTimer::singleShot(HostProgramStarter::kLongestHandOver, watch, &QObject::deleteLater);
-        return true;
+        return false;
     }
 
   private:
