@@ -3,11 +3,16 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLoggingCategory>
 #include <QMessageBox>
 
 namespace platform {
 
 namespace {
+
+// With the "tessorin.messages" debug messages on (QT_LOGGING_RULES), each message box's
+// title and text go to the log too, for a report of what a person was told.
+Q_LOGGING_CATEGORY(lcMessages, "tessorin.messages", QtWarningMsg)
 
 QMessageBox::Icon toQtIcon(MessageIcon icon) {
     switch (icon) {
@@ -62,6 +67,7 @@ MessageAnswer QtMessageBoxes::show(QWidget* parent, const QString& text, Message
         parent = nullptr;
     }
     reportOneFocusPerMessageBox();
+    qCDebug(lcMessages).noquote() << "message" << title << "|" << text;
     QMessageBox box(toQtIcon(icon), title, text,
                     yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, parent);
     const int answer = box.exec();

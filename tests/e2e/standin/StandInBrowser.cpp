@@ -9,6 +9,12 @@
 //   stand-in-browser --vouch  a program that, on a key pressed in its window, obtains a
 //                             token (or id) of its own for the browser and hands it over:
 //                             what a compositor must honour, the tests' positive control
+//   stand-in-browser --slow SECONDS ADDRESS   a browser on a slow machine: the first start
+//                             holds the profile at once but shows its window only after
+//                             SECONDS; a start that finds the profile held by a browser
+//                             that does not answer yet loses its address, as Firefox's
+//                             does. Every address taken goes to "tabs", in the order taken
+//   stand-in-browser --hang ADDRESS   a start that neither shows a window nor ends
 //
 // The running browser activates its window with each token or id it is handed, as GTK and
 // Qt programs do, and writes a line to "activations" each time its window gets the
@@ -28,8 +34,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcessEnvironment>
+#include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include <unistd.h>
@@ -74,15 +83,16 @@ void recordStart(const QStringList& arguments) {
     }
 }
 
-// The token and the startup id on one line, as the running browser reads them.
-bool sendToBrowser(const QByteArray& token, const QByteArray& startupId) {
+// The token, the startup id and the address on one line, as the running browser reads them.
+bool sendToBrowser(const QByteArray& token, const QByteArray& startupId,
+                   const QByteArray& address = {}) {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     if (!socket.waitForConnected(5000)) {
         std::fprintf(stderr, "stand-in-browser: the browser is not running\n");
         return false;
     }
-    socket.write(token + '\t' + startupId + '\n');
+    socket.write(token + '\t' + startupId + '\t' + address + '\n');
     socket.waitForBytesWritten(5000);
     // Answered once the token was used, so the copy outlives nothing it set going.
     socket.waitForReadyRead(5000);
@@ -146,19 +156,22 @@ void recordActivations(QWidget& window, const QString& name) {
                      });
 }
 
-int serve(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral("stand-in-browser"));
-    QLabel window(QStringLiteral("Stand-in browser"));
-    window.setWindowTitle(QStringLiteral("Stand-in browser"));
-    window.resize(400, 300);
+// The browser's tab strip: one line an address, in the order the browser took them.
+void recordTab(const QByteArray& address) {
+    QFile tabs(QDir(browserDir()).filePath(QStringLiteral("tabs")));
+    if (tabs.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        tabs.write(address + '\n');
+    }
+}
+
+// Takes the later copies' tokens, ids and addresses once listening.
+bool listenForCopies(QLocalServer& server, QWidget& window) {
     QLocalServer::removeServer(socketPath());
-    QLocalServer server;
     if (!server.listen(socketPath())) {
         std::fprintf(stderr, "stand-in-browser: cannot listen at %s\n", qPrintable(socketPath()));
-        return 1;
+        return false;
     }
-    QObject::connect(&server, &QLocalServer::newConnection, [&] {
+    QObject::connect(&server, &QLocalServer::newConnection, [&server, &window] {
         QLocalSocket* copy = server.nextPendingConnection();
         QObject::connect(copy, &QLocalSocket::readyRead, copy, [copy, &window] {
             if (!copy->canReadLine()) {
@@ -168,6 +181,9 @@ int serve(int argc, char* argv[]) {
             const QList<QByteArray> handed = copy->readLine().chopped(1).split('\t');
             const QByteArray token = handed.value(0).trimmed();
             const QByteArray startupId = handed.value(1).trimmed();
+            if (!handed.value(2).isEmpty()) {
+                recordTab(handed.value(2));
+            }
             std::printf("token [%s] startup id [%s]\n", token.constData(), startupId.constData());
             std::fflush(stdout);
             activate(*window.windowHandle(), token, startupId);
@@ -176,6 +192,19 @@ int serve(int argc, char* argv[]) {
         });
         QObject::connect(copy, &QLocalSocket::disconnected, copy, &QObject::deleteLater);
     });
+    return true;
+}
+
+int serve(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("stand-in-browser"));
+    QLabel window(QStringLiteral("Stand-in browser"));
+    window.setWindowTitle(QStringLiteral("Stand-in browser"));
+    window.resize(400, 300);
+    QLocalServer server;
+    if (!listenForCopies(server, window)) {
+        return 1;
+    }
     recordActivations(window, QStringLiteral("activations"));
     window.show();
     std::printf("ready\n");
@@ -226,6 +255,47 @@ int vouch(int argc, char* argv[]) {
     return QApplication::exec();
 }
 
+// The first start of a browser that takes its time: the profile is held from the start,
+// the window and the later copies' addresses come only after the delay. Qt says on X11
+// that the window is up ("remove:" with the startup id) as it shows it.
+int slowStart(int argc, char* argv[], int seconds, const QByteArray& address) {
+    QFile profileLock(QDir(browserDir()).filePath(QStringLiteral("profile-lock")));
+    if (!profileLock.open(QIODevice::NewOnly)) {
+        std::fprintf(stderr, "stand-in-browser: the profile is in use\n");
+        recordTab("lost " + address);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QLabel window(QStringLiteral("Stand-in browser"));
+    window.setWindowTitle(QStringLiteral("Stand-in browser"));
+    window.resize(400, 300);
+    QLocalServer server;
+    QTimer::singleShot(std::chrono::seconds(seconds), &window, [&] {
+        recordTab(address);
+        if (!listenForCopies(server, window)) {
+            QApplication::exit(1);
+        }
+        window.show();
+    });
+    return QApplication::exec();
+}
+
+int slow(int argc, char* argv[]) {
+    const QByteArray address = argv[3];
+    recordStart({QString::fromLocal8Bit(address)});
+    if (sendToBrowser(qgetenv("XDG_ACTIVATION_TOKEN"), qgetenv("DESKTOP_STARTUP_ID"), address)) {
+        return 0;
+    }
+    return slowStart(argc, argv, std::atoi(argv[2]), address);
+}
+
+int hang(const char* address) {
+    recordStart({QString::fromLocal8Bit(address)});
+    for (;;) {
+        pause();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -237,6 +307,12 @@ int main(int argc, char* argv[]) {
     }
     if (argc == 2 && std::string_view(argv[1]) == "--vouch") {
         return vouch(argc, argv);
+    }
+    if (argc == 4 && std::string_view(argv[1]) == "--slow") {
+        return slow(argc, argv);
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "--hang") {
+        return hang(argv[2]);
     }
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
