@@ -2,8 +2,8 @@
 # Cross-builds Qt for 64-bit Windows (qtbase: Core, Gui, Widgets, Test, the windows
 # platform plugin and the Windows styles) from Debian's own source of the Qt this machine
 # has, into PREFIX; the Makefile runs it on Debian 13, for Qt 6.8. Nothing prebuilt is
-# downloaded: the source package comes from Debian's archive. About 40 minutes on 2 cores;
-# callers keep PREFIX in a cache outside the clone.
+# downloaded: the source package comes from Debian's archive. The README says how long it
+# takes; callers keep PREFIX in a cache outside the clone.
 set -euo pipefail
 prefix=${1:?usage: build-qt.sh PREFIX}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,11 +35,15 @@ if [[ ! -d qtbase ]]; then
     mv qtbase.partial qtbase
 fi
 
-# Direct2D stays: Qt 6.8's fonts come through DirectWrite, whose code in Qt Gui is only
-# built with it.
+# Only what Tessorin deploys and its tests load: Core, Gui, Widgets, Test, the windows
+# platform plugin and the Windows styles. Direct2D stays, as Qt 6.8's fonts come through
+# DirectWrite, whose code in Qt Gui is only built with it; Direct2D 1.1 only adds a second
+# platform plugin, a copy of the windows one. No window shows a JPEG, GIF or ICO picture,
+# fonts never come through FreeType there, and no text is read or written as Markdown or ODF.
 features=(opengl dynamicgl dbus sql network printsupport concurrent xml vulkan zstd tabletevent
           system_zlib system_png system_jpeg system_freetype system_harfbuzz system_pcre2
-          system_doubleconversion)
+          system_doubleconversion direct2d1_1 freetype jpeg gif ico
+          textmarkdownreader textmarkdownwriter textodfwriter)
 cmake_features=()
 for feature in "${features[@]}"; do
     cmake_features+=("-DFEATURE_$feature=OFF")
@@ -50,6 +54,7 @@ done
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_testlib=ON \
+    -DQT_UNITY_BUILD=ON \
     "${cmake_features[@]}"
 cmake --build build
 rm -rf "$prefix"
