@@ -7,7 +7,8 @@
 # and sixteen starts, each begun once the last has ended or shown its window. For each:
 # the time from the key press (or the first start) to the sixteenth page requested, the
 # CPU time of the browser's processes, and their peak memory (PSS). Medians of RUNS, the
-# three sides interleaved, each run in a fresh home and browser profile.
+# three sides interleaved, each run in a fresh home and browser profile; with the machine
+# idle, and with every core kept busy by other work for the whole run.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 runs=${2:-3}
@@ -19,7 +20,7 @@ query='10179 falcon'
 if [[ -z ${3-} ]]; then
     echo "Real browsers: a search of sixteen sites, from the key press (or the first start)"
     echo "to the 16th page requested; the browser's CPU time and peak PSS. Medians of $runs runs."
-    printf '%-9s %-12s %-28s %9s %8s %9s\n' browser state side seconds "CPU s" "PSS MiB"
+    printf '%-9s %-17s %-28s %9s %8s %9s\n' browser state side seconds "CPU s" "PSS MiB"
     for browser in firefox chromium; do
         "$0" "$build" "$runs" "$browser" || echo "$browser: no figures (exit $?)"
     done
@@ -53,8 +54,8 @@ site_addresses() {
 }
 
 # A start that hands its address on ends; the first of a browser not yet running stays, and
-# has its page requested once it is up. Waited for no longer than the program waits (five
-# seconds), and watched with the shell's own means: a child process of the watch would be
+# has its page requested once it is up. Waited for no longer than the program waits (a
+# minute), and watched with the shell's own means: a child process of the watch would be
 # counted as the browser's CPU time.
 each_waited_for() {
     local address pid started=0 requests nap
@@ -63,7 +64,7 @@ each_waited_for() {
         "$binary" "$address" >/dev/null 2>&1 &
         pid=$!
         started=$((started + 1))
-        for ((i = 0; i < 500; i++)); do
+        for ((i = 0; i < 6000; i++)); do
             [[ $(2>/dev/null </proc/$pid/stat) == *") "[^Z]* ]] || break
             mapfile -t requests <"$REQUESTS"
             ((${#requests[@]} < started)) || break
@@ -74,8 +75,9 @@ each_waited_for() {
 
 # One measured search; prints "seconds cpu_seconds peak_mib".
 measure() {
-    local state=$1 side=$2 starter start last
-    real_make_home "$state-$side"
+    local state=$1 side=$2 load=$3 starter start last
+    real_make_home "$state-$side-$load"
+    [[ $load != busy ]] || real_keep_cores_busy
     REAL_BROWSER_PID=
     [[ $state != running ]] || real_start_browser
     case $side in
@@ -113,7 +115,7 @@ measure() {
         start=$(cat "$SESSION_DIR/start")
         rm -f "$SESSION_DIR/start"
     fi
-    session_poll 90 real_sixteen_requested || echo "only $(real_requests) of 16 sites" >&2
+    session_poll 240 real_sixteen_requested || echo "only $(real_requests) of 16 sites" >&2
     sleep 2
     last=$(python3 -c 'import json,sys; print(max(json.loads(l)["time"] for l in open(sys.argv[1])))' \
         "$SESSION_DIR/requests")
@@ -134,28 +136,30 @@ frame_wm=$build/bench/bench_frame_wm
 real_start_session "$build/bin/tessorin" "$frame_wm"
 site_addresses >"$SESSION_DIR/addresses"
 chmod 644 "$SESSION_DIR/addresses"
-for state in not-running running; do
-    results=$SESSION_DIR/results-$state
-    : >"$results"
-    for _ in $(seq "$runs"); do
-        for side in tessorin one-start each-waited-for; do
-            echo "$side $(measure "$state" "$side")" >>"$results"
+for load in idle busy; do
+    for state in not-running running; do
+        results=$SESSION_DIR/results-$state-$load
+        : >"$results"
+        for _ in $(seq "$runs"); do
+            for side in tessorin one-start each-waited-for; do
+                echo "$side $(measure "$state" "$side" "$load")" >>"$results"
+            done
         done
+        declare -A time=() cpu=() pss=()
+        for side in tessorin one-start each-waited-for; do
+            time[$side]=$(awk -v s="$side" '$1 == s {print $2}' "$results" | median)
+            cpu[$side]=$(awk -v s="$side" '$1 == s {print $3}' "$results" | median)
+            pss[$side]=$(awk -v s="$side" '$1 == s {print $4}' "$results" | median)
+            printf '%-9s %-17s %-28s %9.2f %8.2f %9.0f\n' "$browser" "$state, $load" "$side" \
+                "${time[$side]}" "${cpu[$side]}" "${pss[$side]}"
+        done
+        # The yardstick each kind of browser is held to: for one that takes a list, one start;
+        # for one that takes one address a start, sixteen starts each waited for.
+        yardstick=each-waited-for
+        [[ $browser == firefox ]] || yardstick=one-start
+        printf '%-9s %-17s %-28s %9s %8s %9s\n' "$browser" "$state, $load" "Tessorin / $yardstick" \
+            "x$(echo "scale=2; ${time[tessorin]} / ${time[$yardstick]}" | bc)" \
+            "x$(echo "scale=2; ${cpu[tessorin]} / ${cpu[$yardstick]}" | bc)" \
+            "x$(echo "scale=2; ${pss[tessorin]} / ${pss[$yardstick]}" | bc)"
     done
-    declare -A time=() cpu=() pss=()
-    for side in tessorin one-start each-waited-for; do
-        time[$side]=$(awk -v s="$side" '$1 == s {print $2}' "$results" | median)
-        cpu[$side]=$(awk -v s="$side" '$1 == s {print $3}' "$results" | median)
-        pss[$side]=$(awk -v s="$side" '$1 == s {print $4}' "$results" | median)
-        printf '%-9s %-12s %-28s %9.2f %8.2f %9.0f\n' "$browser" "$state" "$side" \
-            "${time[$side]}" "${cpu[$side]}" "${pss[$side]}"
-    done
-    # The yardstick each kind of browser is held to: for one that takes a list, one start;
-    # for one that takes one address a start, sixteen starts each waited for.
-    yardstick=each-waited-for
-    [[ $browser == firefox ]] || yardstick=one-start
-    printf '%-9s %-12s %-28s %9s %8s %9s\n' "$browser" "$state" "Tessorin / $yardstick" \
-        "x$(echo "scale=2; ${time[tessorin]} / ${time[$yardstick]}" | bc)" \
-        "x$(echo "scale=2; ${cpu[tessorin]} / ${cpu[$yardstick]}" | bc)" \
-        "x$(echo "scale=2; ${pss[tessorin]} / ${pss[$yardstick]}" | bc)"
 done

@@ -5,7 +5,9 @@
 # A search of all sixteen sites in a real browser from Debian, the desktop's default web
 # browser through its own menu entry: Firefox ESR (its entry takes one address a start) and
 # Chromium (it takes a list). Once with the browser not yet running, once with it running.
-# Every site is a page on 127.0.0.1 that records what it was asked for. Each case checks:
+# The browser not running once more with every core of the machine kept busy by other
+# work, where a cold browser takes many seconds to come up. Every site is a page on
+# 127.0.0.1 that records what it was asked for. Each case checks:
 # sixteen sites requested, each once, each with the query as typed (the characters that
 # would change an address among them); the browser's tabs in the sites' order, read from
 # the browser's own window by stepping through its tabs; one browser window, and no window
@@ -52,18 +54,21 @@ real_title_differs() {
     [[ $(xdotool getwindowname "$1") != "$2" ]]
 }
 
-# One case: the browser running or not, one query typed into the real query box.
+# One case: the browser running or not, one query typed into the real query box; with
+# "busy", every core is kept busy from before the program starts to the case's end.
 real_case() {
-    local state=$1 query=$2
-    echo "--- $browser, $state: [$query]"
-    real_make_home "$state"
+    local state=$1 query=$2 load=${3:-idle}
+    echo "--- $browser, $state, $load: [$query]"
+    real_make_home "$state-$load"
+    [[ $load != busy ]] || real_keep_cores_busy
     [[ $state != running ]] || real_start_browser
     local windows_before
     windows_before=$(real_other_windows | wc -l)
     real_start_program
     real_search "$query"
 
-    session_poll 90 real_sixteen_requested ||
+    # Bounded for a browser that hangs; a busy machine's cold one takes well under this.
+    session_poll 240 real_sixteen_requested ||
         session_fail "$browser, $state: $(real_requests) of sixteen sites requested;" \
             "windows: $(real_other_windows | cut -f2 | tr '\n' '|')" \
             "$(tail -n 5 "$SESSION_DIR/browser.log" 2>/dev/null)"
@@ -94,7 +99,7 @@ real_case() {
         ((others == 0)) || session_fail "$browser, $state: other tabs: $(tr '\n' '|' <<<"$titles")"
     fi
     session_program_running || session_fail "the program ended after the search"
-    echo "$browser, $state: sixteen sites, each once, as typed, tabs in order, one window"
+    echo "$browser, $state, $load: sixteen sites, each once, as typed, tabs in order, one window"
     real_end_case
 }
 
@@ -102,4 +107,5 @@ real_start_session "$program" "$frame_wm"
 
 real_case not-running 'R2-D2 & C-3PO #75'
 real_case running '100%25 off +1; 10179 falcon'
+real_case not-running '75192 UCS Falcon' busy
 session_pass
