@@ -14,7 +14,7 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 # crashed test's core.
 TEST_PACKAGES := clang libclang-rt-dev clang-format gdb \
 	fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick \
-	sway xwayland wtype grim jq \
+	sway xwayland wtype grim jq python3-lz4 \
 	dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 \
 	firefox-esr chromium \
 	desktop-file-utils appstream librsvg2-bin dpkg-dev file lintian

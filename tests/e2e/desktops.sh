@@ -6,7 +6,7 @@
 # another program's window stands between the two, so only a token (or startup id) the
 # compositor honours can bring the browser forward.
 #
-#   desktops.sh PROGRAM STAND_IN_BROWSER DESKTOP_KEYS mutter|kwin
+#   desktops.sh PROGRAM STAND_IN_BROWSER DESKTOP_KEYS mutter|kwin [firefox]
 #
 # Natively on Wayland and through Xwayland with an X11 browser: one site, and two sites
 # through the bulk-open question, each with and without "Minimize while searching". Each
@@ -14,6 +14,12 @@
 # must end minimised, on Wayland only after the browser took the keyboard. First, a
 # positive control: a token a focused program obtains brings the browser forward.
 # DESKTOPS_REPEAT runs every case that many times (1 unless set).
+#
+# With "firefox", Debian's real Firefox ESR natively on Wayland instead, the desktop's
+# default through its own menu entry, not running and running: sixteen local sites, each
+# requested once with the query as typed, one window with the tabs in the sites' order, as
+# Firefox's own session record lists them (the compositor tells no client of another's
+# windows).
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland-session.sh"
@@ -23,6 +29,7 @@ stand_in=$(realpath "$2")
 desktop_keys=$3
 compositor=$4
 repeat=${DESKTOPS_REPEAT:-1}
+browser=${5:-stand-in}
 COMPOSITOR_PID=
 BUS_ADDRESS=
 X_DISPLAY=
@@ -33,6 +40,10 @@ OTHER_PID=
 desktops_end() {
     local status=$?
     session_stop_program
+    if [[ -n ${SITES_PID:-} ]]; then
+        pkill -u "$WAYLAND_USER_ID" -f "^$FIREFOX" 2>/dev/null || true
+        kill "$SITES_PID" 2>/dev/null || true
+    fi
     wayland_end_processes "$OTHER_PID" "$BROWSER_PID" "${KEYBOARD_PID:-}" "$COMPOSITOR_PID"
     [[ -z $BUS_ADDRESS ]] || pkill -u "$WAYLAND_USER_ID" -f "dbus-daemon.*$SESSION_DIR" || true
     if ((status != 0)) && [[ -s $SESSION_DIR/compositor.log ]]; then
@@ -244,12 +255,15 @@ program_shows() {
     fi
 }
 
+# start_program PLATFORM [VARIABLE=VALUE...]: the variables are the program's and so the
+# browser's it starts.
 start_program() {
     local platform=$1
+    shift
     : >"$SESSION_PROGRAM_LOG"
     # The protocol trace tells when the program has the keyboard and what it asked for.
     wayland_launch_program "$platform" DBUS_SESSION_BUS_ADDRESS="$BUS_ADDRESS" \
-        DISPLAY="$X_DISPLAY" XAUTHORITY="$X_AUTHORITY" WAYLAND_DEBUG=client
+        DISPLAY="$X_DISPLAY" XAUTHORITY="$X_AUTHORITY" WAYLAND_DEBUG=client "$@"
     session_wait_for 30 "the main window to have the keyboard" \
         program_shows "$platform" "Tessorin v1.61"
 }
@@ -313,9 +327,108 @@ search_case() {
     session_stop_program
 }
 
+# Firefox's own start: a fresh profile that opens only what it is asked to.
+FIREFOX=/usr/lib/firefox-esr/firefox-esr
+FIREFOX_PROFILE=$SESSION_DIR/home/.mozilla/firefox/test.profile
+# No X display: Firefox is on Wayland or nowhere.
+FIREFOX_VARIABLES=(MOZ_LEGACY_PROFILES=1 MOZ_CRASHREPORTER_DISABLE=1 DISPLAY=)
+here=$(dirname "$(realpath "$0")")
+
+firefox_windows() {
+    # Debian's own Python, which python3-lz4 serves.
+    /usr/bin/python3 "$here/realbrowser/session_tabs.py" "$FIREFOX_PROFILE"
+}
+
+firefox_up() {
+    [[ -n $(firefox_windows) ]]
+}
+
+sixteen_requested() {
+    (($(grep -c . "$SESSION_DIR/requests") >= 16))
+}
+
+sixteen_tabs() {
+    [[ $(firefox_windows | grep -o '[0-9][0-9]' | wc -l) -ge 16 ]]
+}
+
+# The local sites, and the program's site templates pointing at them, numbered 01 to 16 in
+# the order of the check boxes.
+firefox_sites() {
+    python3 "$here/realbrowser/sites.py" "$SESSION_DIR/port" "$SESSION_DIR/requests" \
+        >"$SESSION_DIR/sites.log" 2>&1 &
+    SITES_PID=$!
+    session_wait_for 30 "the local sites" test -s "$SESSION_DIR/port"
+    local caption number=0 port
+    port=$(cat "$SESSION_DIR/port")
+    {
+        echo "[Tessorin]"
+        for caption in AuctionBrick "BI Portal" Bricklink "BL Catalog" Brickset Brickshelf \
+            ebay.co.uk ebay.com ebay.com/au ebay.de ebay.fr LEGO Lugnet "Lugnet News" MISBI \
+            Peeron; do
+            number=$(printf '%02d' $((10#$number + 1)))
+            echo "$caption=http://127.0.0.1:$port/$number?q="
+            echo "$caption end=&end=$number"
+        done
+    } >"$WAYLAND_PREFIX/share/tessorin/Websites.ini"
+}
+
+firefox_case() {
+    # The compositor's keyboard types digits and letters; the query's other characters are
+    # the X11 test's.
+    local state=$1 query=75192falcon windows
+    echo "--- firefox on $compositor, natively on Wayland, $state"
+    pkill -u "$WAYLAND_USER_ID" -f "^$FIREFOX" 2>/dev/null || true
+    session_poll 20 eval '! pgrep -u "$WAYLAND_USER_ID" -f "^$FIREFOX" >/dev/null' || true
+    rm -rf "$SESSION_DIR/home/.mozilla"
+    mkdir -p "$FIREFOX_PROFILE"
+    cp "$here/realbrowser/firefox-user.js" "$FIREFOX_PROFILE/user.js"
+    # The session record is what the tabs are read from, and Firefox keeps it up to date
+    # only to resume from a crash.
+    echo 'user_pref("browser.sessionstore.resume_from_crash", true);' >>"$FIREFOX_PROFILE/user.js"
+    printf '[Profile0]\nName=test\nIsRelative=1\nPath=test.profile\nDefault=1\n\n[General]\nStartWithLastProfile=1\nVersion=2\n' \
+        >"$SESSION_DIR/home/.mozilla/firefox/profiles.ini"
+    session_set_default_browser firefox-esr "Firefox ESR" "$FIREFOX %u"
+    wayland_write_settings AuctionBrick BIPortal Bricklink "Bricklink Catalog" Brickset \
+        Brickshelf "Ebay United Kingdom" Ebay "Ebay Australia" "Ebay Germany" "Ebay France" \
+        Lego Lugnet "Lugnet News" MISBI Peeron "Don't Show Alert"
+    : >"$SESSION_DIR/requests"
+    chown -R "$WAYLAND_USER_ID:$WAYLAND_USER_ID" "$SESSION_DIR"
+    if [[ $state == running ]]; then
+        as_user_in_background "${FIREFOX_VARIABLES[@]}" "$FIREFOX" about:blank \
+            >>"$SESSION_DIR/firefox.log" 2>&1
+        session_wait_for 60 "Firefox to be up" firefox_up
+    fi
+    start_program wayland "${FIREFOX_VARIABLES[@]}"
+    keys 7 5 1 9 2 f a l c o n Return
+    session_wait_for 240 "sixteen sites requested" sixteen_requested
+    session_poll 30 sixteen_tabs || true
+    local faults
+    faults=$(python3 "$here/realbrowser/check.py" "$SESSION_DIR/requests" "$query" \
+        01,06,07,08,09,10,11) || session_fail "firefox, $state: $faults"
+    windows=$(firefox_windows)
+    local expected sites
+    expected=$(seq -w -s ' ' 1 16)
+    (($(wc -l <<<"$windows") == 1)) || session_fail "firefox, $state: windows [$windows]"
+    sites=$(tr ' ' '\n' <<<"$windows" | grep -v '^-$' | tr '\n' ' ' | sed 's/ $//')
+    [[ $sites == "$expected" ]] || session_fail "firefox, $state: tabs [$windows]"
+    (($(tr ' ' '\n' <<<"$windows" | grep -c '^-$') <= 1)) ||
+        session_fail "firefox, $state: other tabs in [$windows]"
+    echo "firefox on $compositor, $state: sixteen sites, each once, as typed, tabs in order, one window"
+    session_stop_program
+}
+
 start_bus
 start_compositor
 plug_keyboard
+if [[ $browser == firefox ]]; then
+    [[ -x $FIREFOX ]] || { echo "SKIP: firefox-esr is not installed" >&2; exit 77; }
+    /usr/bin/python3 -c 'import lz4.block' 2>/dev/null || { echo "SKIP: python3-lz4 is not installed" >&2; exit 77; }
+    firefox_sites
+    firefox_case not-running
+    firefox_case running
+    session_pass
+    exit 0
+fi
 for platform in wayland xcb; do
     start_browser "$platform"
     control "$platform"
