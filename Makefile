@@ -162,7 +162,7 @@ screenshots: build
 # Tessorin for Windows, cross-built: build-windows/Tessorin-<version>-win64-setup.exe and
 # Tessorin-<version>-win64.zip, on Qt 6.8 with Debian 13's MinGW-w64. Qt for Windows is
 # built once from Debian 13's own source of it into a cache outside the clone
-# (tools/windows/qt-prefix.sh names it; about 40 minutes on two cores the first time) and
+# (tools/windows/qt-prefix.sh names it; about 15 minutes on two cores the first time) and
 # reused after that. Cross-building Qt needs the same Qt version on the build machine, so
 # on Debian 12 all of it runs in the Debian 13 system above, and the installer and the zip
 # are copied out.
