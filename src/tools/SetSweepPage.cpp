@@ -2,14 +2,16 @@
 
 #include <QList>
 #include <QStringView>
+#include <QUrl>
 #include <array>
+#include <cstring>
 
 namespace setsweep {
 
 namespace {
 
-// Lines 4 to 34 of the page, less the two that name a host. The browser builds the
-// table; the zero padding of the picture names follows the picture host's own naming.
+// Lines 4 to 27 of the page, less the two that name the pictures' host. The browser
+// builds the table.
 constexpr std::array kHeadLines = {
     R"(s="<html><body bgcolor=#c0c0c0>")",
     R"(s=s+"<center>")",
@@ -31,21 +33,9 @@ constexpr std::array kLoopLines = {
 };
 
 constexpr std::array kTailLines = {
-    R"(if (i>0 & i<10) {s=s+"0000"})",
-    R"(if (i>9 & i<100) {s=s+"000"})",
-    R"(if (i>999 & i<10000) {s=s+"00"})",
-    R"(if (i>9999) {s=s+"0"})",
-    R"(s=s+i)",
-    R"(+ ".jpg width='192' height='144'> ")",
-    R"(+ " ")",
-    R"(s=s+"</td>")",
-    R"(s=s+"</tr>")",
-    R"(})",
-    R"(s=s+"</tbody>")",
-    R"(s=s+"</table>")",
-    R"(s=s+"</center></body></html>")",
-    R"(document.write(s))",
-    R"(</script>)",
+    R"(s=s+"</td>")",       R"(s=s+"</tr>")",    R"(})",
+    R"(s=s+"</tbody>")",    R"(s=s+"</table>")", R"(s=s+"</center></body></html>")",
+    R"(document.write(s))", R"(</script>)",
 };
 
 // The page is single-byte text. Latin-1 keeps every byte a code point below 256; one
@@ -57,6 +47,29 @@ QByteArray toSingleByte(const QString& text) {
         bytes.append(codePoint < 0x100 ? static_cast<char>(codePoint) : '?');
     }
     return bytes;
+}
+
+// A text as it may stand inside the page's script strings and the picture's quoted
+// address: the characters that would end either, or the script, are percent-encoded, as
+// an address may carry them; everything else passes as written.
+QByteArray inScript(const QString& text) {
+    QByteArray bytes = toSingleByte(text);
+    QByteArray safe;
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code == 0x7f || std::strchr("\"'<>\\", byte) != nullptr) {
+            safe.append('%').append(QByteArray::number(code, 16).rightJustified(2, '0').toUpper());
+        } else {
+            safe.append(byte);
+        }
+    }
+    return safe;
+}
+
+// The host of an address, for the heading; the address itself where it names none.
+QString hostOf(const QString& address) {
+    const QString host = QUrl(address).host();
+    return host.isEmpty() ? address : host;
 }
 
 class PageBuilder {
@@ -90,17 +103,19 @@ QString trimBlanks(const QString& value) {
     return value.mid(first, end - first);
 }
 
-QByteArray pageBytes(const QString& rangeStart, const QString& setCount) {
+QByteArray pageBytes(const QString& rangeStart, const QString& setCount,
+                     const PictureAddress& pictures) {
     PageBuilder page;
     page.line("<script>");
     page.line("start=" + toSingleByte(trimBlanks(rangeStart)) + ";");
     page.line("nbrofsets=" + toSingleByte(trimBlanks(setCount)) + ";");
     page.lines(kHeadLines);
-    page.line(QByteArray(R"(s=s+"<thead><tr><th colspan=2>Lego&#174 Set Pictures from )") +
-              kLegoSiteDomain + R"(</th>")");
+    page.line(R"(s=s+"<thead><tr><th colspan=2>Lego&#174 Set Pictures from )" +
+              inScript(hostOf(pictures.prefix)) + R"(</th>")");
     page.lines(kLoopLines);
-    page.line(QByteArray(R"(s=s+"<img src=http://)") + kProductImageHost +
-              R"(/images/shop/Products/TYPE10/LEGO-US-2057/set384x288us")");
+    // Within 192 by 144 pixels, as the pictures were once; today's are not all 4:3.
+    page.line(R"(s=s+"<img src=')" + inScript(pictures.prefix) + R"(" + i + ")" +
+              inScript(pictures.suffix) + R"(' style='max-width:192px;max-height:144px'>")");
     page.lines(kTailLines);
     return page.take();
 }

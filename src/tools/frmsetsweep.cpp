@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "platform/messages/MessageBoxes.h"
 #include "platform/programs/ProgramStarter.h"
+#include "settings/ProgramIniFiles.h"
 #include "tools/SetSweepBrowser.h"
 #include "tools/SetSweepPage.h"
 #include "tools/SetSweepPageFile.h"
@@ -17,6 +18,8 @@
 namespace {
 
 const QString kTitle = QStringLiteral("SetSweep");
+// Websites.ini's one section, named for the program.
+const QString kTessorinSection = QStringLiteral("Tessorin");
 
 const QString kHowtoText = QStringLiteral(
     "1. Enter a Lego set number in the left-hand box.\r\n"
@@ -26,11 +29,24 @@ const QString kHowtoText = QStringLiteral(
     "\r\n"
     "This program uses Internet Explorer.  No other browser supported.");
 
+// The pictures' address from Websites.ini, beside the sites' own; an older installation's
+// file names none, and gets the address installations ship today.
+setsweep::PictureAddress readPictureAddress(const platform::HostPaths& paths) {
+    const ProgramIniFiles::Snapshot websites = ProgramIniFiles(paths).WebsitesIniSnapshot();
+    const QString prefix = websites.read(kTessorinSection, QStringLiteral("SetSweep"));
+    if (prefix.isEmpty()) {
+        return {QLatin1String(setsweep::kShippedPicturePrefix),
+                QLatin1String(setsweep::kShippedPictureSuffix)};
+    }
+    return {prefix, websites.read(kTessorinSection, QStringLiteral("SetSweep end"))};
+}
+
 }  // namespace
 
 frmsetsweep::frmsetsweep(platform::Services& services)
     : QMainWindow(nullptr, fixedWindowFlags(Qt::Window, Qt::MSWindowsFixedSizeDialogHint)),
       services_(services),
+      pictures_(readPictureAddress(services.paths)),
       ui_(*this) {
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui_.Exit, &QAction::triggered, this, &frmsetsweep::Exit_Click);
@@ -69,7 +85,7 @@ void frmsetsweep::Command1_Click() {
     bPageWritten = true;
     const QString page = hostPagePath();
     if (const auto failure = setsweep::writePageFile(
-            page, setsweep::pageBytes(ui_.txtStart->text(), ui_.txtNbrSets->text()))) {
+            page, setsweep::pageBytes(ui_.txtStart->text(), ui_.txtNbrSets->text(), pictures_))) {
         complain(*failure);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "tools/SetSweepPage.h"
 #include "tools/frmsetsweepUi.h"
 
 namespace platform {
@@ -31,6 +32,8 @@ class frmsetsweep final : public QMainWindow {
     QString hostPagePath() const;
 
     platform::Services& services_;
+    // Read once, as the sites' addresses are: a change to Websites.ini counts from the next start.
+    const setsweep::PictureAddress pictures_;
     // Set once this window has written the page, so leaving it knows to clean up.
     bool bPageWritten = false;
     bool centred_ = false;

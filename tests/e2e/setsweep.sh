@@ -34,7 +34,7 @@ cmp -s "$copy" "$page" || session_fail "the page changed after the browser start
     session_fail "line 2 is: $(sed -n 2p "$page" | od -c)"
 [[ $(sed -n 3p "$page") == $'nbrofsets=5;\r' ]] ||
     session_fail "line 3 is: $(sed -n 3p "$page" | od -c)"
-[[ $(wc -l <"$page") == 34 ]] || session_fail "the page has $(wc -l <"$page") lines, not 34"
+[[ $(wc -l <"$page") == 27 ]] || session_fail "the page has $(wc -l <"$page") lines, not 27"
 
 session_focus "$sweep"
 session_key ctrl+e

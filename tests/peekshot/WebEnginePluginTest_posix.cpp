@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -142,24 +145,103 @@ TEST_F(RealWebView, TheLoaderKeepsOneFactoryForTheWholeRun) {
     EXPECT_EQ(platform::makeHostBrowserLoader()->factory(why), first);
 }
 
-// What a browser makes of a SetSweep page: each row as "number picture-address". The
-// page is the program's own bytes; only a reporting script is added after it, which
-// runs once the page's own script has written the table.
+// The host of SetSweep's pictures, on this machine: a wide picture for every address
+// asked, each path asked for noted. It serves the page too, as a browser loads a page's
+// pictures from another host only for a page of its own (Qt WebEngine keeps a local
+// file's page from the network).
+class PictureHost {
+  public:
+    PictureHost() {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        QImage wide(400, 100, QImage::Format_RGB32);
+        wide.fill(Qt::darkRed);
+        QBuffer buffer(&picture);
+        buffer.open(QIODevice::WriteOnly);
+        wide.save(&buffer, "PNG");
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* client = server.nextPendingConnection();
+            QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] {
+                // One answer a connection, once its request line is in.
+                if (client->property("answered").toBool() || !client->canReadLine()) {
+                    return;
+                }
+                client->setProperty("answered", true);
+                answer(*client, QString::fromLatin1(client->readLine().split(' ').value(1)));
+            });
+            QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        });
+    }
+
+    QString address() const {
+        return QStringLiteral("http://127.0.0.1:%1/sets/").arg(server.serverPort());
+    }
+
+    QString pageAddress() const {
+        return QStringLiteral("http://127.0.0.1:%1/script.html").arg(server.serverPort());
+    }
+
+    QTcpServer server;
+    QByteArray page;
+    QByteArray picture;
+    QStringList paths;
+
+  private:
+    void answer(QTcpSocket& client, const QString& path) {
+        const bool isPage = path == QLatin1String("/script.html");
+        if (!isPage) {
+            paths << path;
+        }
+        const QByteArray& body = isPage ? page : picture;
+        client.write(QByteArray("HTTP/1.1 200 OK\r\nContent-Type: ") +
+                     (isPage ? "text/html" : "image/png") + "\r\nContent-Length: " +
+                     QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        client.disconnectFromHost();
+    }
+};
+
+// What a browser makes of a SetSweep page: each row as "number picture-address", and once
+// the pictures have loaded, each shown picture's size. The page is the program's own
+// bytes; only a reporting script is added after it, which runs once the page's own script
+// has written the table.
 class SetSweepInTheEngine : public RealWebView {
   protected:
-    QStringList rowsFor(const char* start, const char* count) {
-        QByteArray page = setsweep::pageBytes(QLatin1String(start), QLatin1String(count));
-        page +=
-            "<script>document.title = JSON.stringify(Array.from("
-            "document.querySelectorAll('tbody tr'),"
-            "r => r.cells[0].textContent + ' ' + r.cells[1].querySelector('img').src)"
-            ".concat(['headings ' + document.querySelectorAll('thead tr').length])"
-            ");</script>\r\n";
+    QStringList rowsFor(const char* start, const char* count,
+                        const setsweep::PictureAddress& pictures = kPictures) {
+        return report(start, count, pictures,
+                      "r => r.cells[0].textContent + ' ' + r.cells[1].querySelector('img').src");
+    }
+
+    QStringList shownSizesFor(const char* start, const char* count, PictureHost& host,
+                              const setsweep::PictureAddress& pictures) {
+        return report(start, count, pictures,
+                      "r => { const p = r.cells[1].querySelector('img');"
+                      " return p.complete ? p.width + 'x' + p.height : 'loading'; }",
+                      &host);
+    }
+
+    // With a host, the page comes from it and reports once its pictures have loaded.
+    QStringList report(const char* start, const char* count,
+                       const setsweep::PictureAddress& pictures, const char* eachRow,
+                       PictureHost* pictureHost = nullptr) {
+        const bool onceLoaded = pictureHost != nullptr;
+        QByteArray page = setsweep::pageBytes(QLatin1String(start), QLatin1String(count), pictures);
+        const QByteArray reporting =
+            QByteArray(
+                "document.title = JSON.stringify(Array.from("
+                "document.querySelectorAll('tbody tr'), ") +
+            eachRow + ").concat(['headings ' + document.querySelectorAll('thead tr').length]));";
+        page += "<script>" +
+                (onceLoaded ? "window.addEventListener('load', () => {" + reporting + "});"
+                            : reporting) +
+                "</script>\r\n";
         const QString path = folder.filePath(QStringLiteral("script.html"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(page);
         file.close();
+        if (pictureHost) {
+            pictureHost->page = page;
+        }
 
         QString why;
         platform::EmbeddedBrowserFactory* factory = loader->factory(why);
@@ -170,37 +252,49 @@ class SetSweepInTheEngine : public RealWebView {
         QWidget host;
         platform::EmbeddedBrowser* browser = factory->createBrowser(&host);
         QWidget* view = browser->widget();
-        QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
-        browser->navigate(QUrl::fromLocalFile(path).toString());
-        EXPECT_TRUE(loaded.wait(30000));
-        const QString title = view->property("title").toString();
+        browser->navigate(pictureHost ? pictureHost->pageAddress()
+                                      : QUrl::fromLocalFile(path).toString());
+        // Bounded for an engine that hangs; the title is the report once it is there.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [view] { return view->property("title").toString().startsWith(u'['); }, 30000));
         QStringList rows;
+        const QString title = view->property("title").toString();
         for (const QJsonValue row : QJsonDocument::fromJson(title.toUtf8()).array()) {
             rows << row.toString();
         }
         return rows;
     }
 
-    static QString picture(const char* number, const char* digits) {
-        return QStringLiteral(
-                   "%1 http://%2/images/shop/Products/TYPE10/LEGO-US-2057/"
-                   "set384x288us%3.jpg")
-            .arg(QLatin1String(number), QLatin1String(setsweep::kProductImageHost),
-                 QLatin1String(digits));
+    static inline const setsweep::PictureAddress kPictures{
+        QStringLiteral("https://pics.example/s/"), QStringLiteral("-1.jpg")};
+
+    static QString picture(const char* number) {
+        return QStringLiteral("%1 https://pics.example/s/%1-1.jpg").arg(QLatin1String(number));
     }
 };
 
-TEST_F(SetSweepInTheEngine, PadsPictureNamesByTheRangeOfTheSetNumber) {
+// Each number's picture is the address around the number itself: no zero run, however
+// many digits the number has.
+TEST_F(SetSweepInTheEngine, EachRowShowsThePictureAtItsNumbersAddress) {
     const QString headings = QStringLiteral("headings 2");
-    EXPECT_EQ(rowsFor("8", "3"), (QStringList{picture("8", "00008"), picture("9", "00009"),
-                                              picture("10", "00010"), headings}));
-    EXPECT_EQ(rowsFor("99", "2"),
-              (QStringList{picture("99", "00099"), picture("100", "100"), headings}));
-    EXPECT_EQ(rowsFor(" 999 ", "2"),
-              (QStringList{picture("999", "999"), picture("1000", "001000"), headings}));
-    EXPECT_EQ(rowsFor("9999", "2"),
-              (QStringList{picture("9999", "009999"), picture("10000", "010000"), headings}));
-    EXPECT_EQ(rowsFor("0", "2"), (QStringList{picture("0", "0"), picture("1", "00001"), headings}));
+    EXPECT_EQ(rowsFor("8", "3"),
+              (QStringList{picture("8"), picture("9"), picture("10"), headings}));
+    EXPECT_EQ(rowsFor(" 9999 ", "2"), (QStringList{picture("9999"), picture("10000"), headings}));
+}
+
+// The page asks the pictures' host for one picture a set, and shows each within 192 by 144
+// pixels in its own proportions.
+TEST_F(SetSweepInTheEngine, AsksThePictureHostForEachSetAndFitsWhatItServes) {
+    PictureHost host;
+    const setsweep::PictureAddress pictures{host.address(), QStringLiteral("-1.png")};
+    const QString fitted = QStringLiteral("192x48");
+    EXPECT_EQ(shownSizesFor("6080", "3", host, pictures),
+              (QStringList{fitted, fitted, fitted, QStringLiteral("headings 2")}));
+    QStringList asked = host.paths;
+    asked.sort();
+    EXPECT_EQ(asked,
+              (QStringList{QStringLiteral("/sets/6080-1.png"), QStringLiteral("/sets/6081-1.png"),
+                           QStringLiteral("/sets/6082-1.png")}));
 }
 
 TEST_F(SetSweepInTheEngine, ACountOfZeroOrLessGivesOnlyTheHeadings) {

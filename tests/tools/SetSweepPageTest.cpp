@@ -15,7 +15,7 @@ s=s+"<center>"
 s=s+"<table width=50% cols=2 cellpadding=2 cellspacing=2 border=2>"
 s=s+"<col width=20% align=center>"
 s=s+"<col width=80% align=center>"
-s=s+"<thead><tr><th colspan=2>Lego&#174 Set Pictures from LEGO.com</th>"
+s=s+"<thead><tr><th colspan=2>Lego&#174 Set Pictures from images.brickset.com</th>"
 s=s+"<tr><th>Set Number</th><th>Set Picture</th></tr></thead>"
 s=s+"<tbody>"
 for (i=start;i<start+nbrofsets;i++)
@@ -25,14 +25,7 @@ s=s+"<td>"
 s=s+i
 s=s+"</td>"
 s=s+"<td>"
-s=s+"<img src=http://cache.lego.com/images/shop/Products/TYPE10/LEGO-US-2057/set384x288us"
-if (i>0 & i<10) {s=s+"0000"}
-if (i>9 & i<100) {s=s+"000"}
-if (i>999 & i<10000) {s=s+"00"}
-if (i>9999) {s=s+"0"}
-s=s+i
-+ ".jpg width='192' height='144'> "
-+ " "
+s=s+"<img src='https://images.brickset.com/sets/images/" + i + "-1.jpg' style='max-width:192px;max-height:144px'>"
 s=s+"</td>"
 s=s+"</tr>"
 }
@@ -55,6 +48,12 @@ QByteArray expectedPage(const QByteArray& startLine, const QByteArray& countLine
     return withCrLf(page);
 }
 
+// The page's heading and picture lines.
+QList<QByteArray> hostLines(const QByteArray& page) {
+    const QList<QByteArray> lines = page.split('\n');
+    return {lines.value(8).trimmed(), lines.value(18).trimmed()};
+}
+
 }  // namespace
 
 TEST_F(SetSweepTest, OrdinaryValuesGiveThePageByteForByte) {
@@ -63,7 +62,7 @@ TEST_F(SetSweepTest, OrdinaryValuesGiveThePageByteForByte) {
 
     const QByteArray page = pageOnDisk();
     EXPECT_EQ(page, withCrLf(kPageFor10And5));
-    EXPECT_EQ(page.count("\r\n"), 34);
+    EXPECT_EQ(page.count("\r\n"), 27);
     EXPECT_FALSE(page.contains("\n\n")) << "no bare line feeds";
     EXPECT_TRUE(page.startsWith("<script>\r\n")) << "no byte-order mark";
 }
@@ -125,4 +124,33 @@ TEST_F(SetSweepTest, HundredThousandCharactersInEachBoxReachThePage) {
 
     EXPECT_EQ(pageOnDisk(), expectedPage("start=" + longStart.toLatin1() + ";",
                                          "nbrofsets=" + longCount.toLatin1() + ";"));
+}
+
+// The installation's Websites.ini names the pictures' address; without it (an older
+// installation's file) the page asks today's shipped host, never the shop's dead one.
+TEST_F(SetSweepTest, PicturesComeFromTheAddressInWebsitesIniOrTheShippedOne) {
+    const QString websites = doubles.installFile(QStringLiteral("Websites.ini"));
+    QDir().mkpath(QFileInfo(websites).path());
+    const auto pageWith = [&](const QByteArray& websitesIni) {
+        QFile file(websites);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(websitesIni);
+        file.close();
+        delete window.data();
+        window = new frmsetsweep(doubles.services);
+        open();
+        viewPicsWith(QStringLiteral("10"), QStringLiteral("5"));
+        return hostLines(pageOnDisk());
+    };
+    EXPECT_EQ(pageWith("[Tessorin]\r\nBrickset=https://b/\r\n"),
+              hostLines(withCrLf(kPageFor10And5)));
+
+    // A person's own host, its address carrying what would end the script's strings or the
+    // picture's quoted address: those are percent-encoded, the rest stays as written.
+    EXPECT_EQ(
+        pageWith("[tessorin]\r\nsetsweep=http://pics.example:8080/a'b\"c<d>\\%20/\r\n"
+                 "SETSWEEP END=.png?size=large\r\n"),
+        (QList<QByteArray>{
+            R"(s=s+"<thead><tr><th colspan=2>Lego&#174 Set Pictures from pics.example</th>")",
+            R"(s=s+"<img src='http://pics.example:8080/a%27b%22c%3Cd%3E%5C%20/" + i + ".png?size=large' style='max-width:192px;max-height:144px'>")"}));
 }
