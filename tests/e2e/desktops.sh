@@ -351,25 +351,12 @@ sixteen_tabs() {
     [[ $(firefox_windows | grep -o '[0-9][0-9]' | wc -l) -ge 16 ]]
 }
 
-# The local sites, and the program's site templates pointing at them, numbered 01 to 16 in
-# the order of the check boxes.
+# The local sites, and the program's site templates pointing at them.
 firefox_sites() {
     python3 "$here/realbrowser/sites.py" "$SESSION_DIR/port" "$SESSION_DIR/requests" \
-        >"$SESSION_DIR/sites.log" 2>&1 &
+        "$WAYLAND_PREFIX/share/tessorin/Websites.ini" >"$SESSION_DIR/sites.log" 2>&1 &
     SITES_PID=$!
     session_wait_for 30 "the local sites" test -s "$SESSION_DIR/port"
-    local caption number=0 port
-    port=$(cat "$SESSION_DIR/port")
-    {
-        echo "[Tessorin]"
-        for caption in AuctionBrick "BI Portal" Bricklink "BL Catalog" Brickset Brickshelf \
-            ebay.co.uk ebay.com ebay.com/au ebay.de ebay.fr LEGO Lugnet "Lugnet News" MISBI \
-            Peeron; do
-            number=$(printf '%02d' $((10#$number + 1)))
-            echo "$caption=http://127.0.0.1:$port/$number?q="
-            echo "$caption end=&end=$number"
-        done
-    } >"$WAYLAND_PREFIX/share/tessorin/Websites.ini"
 }
 
 firefox_case() {

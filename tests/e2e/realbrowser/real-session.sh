@@ -118,7 +118,7 @@ real_as_user() {
 # The program with its helper, plugin and data in a prefix the user can read; its site
 # templates point at the local sites, numbered 01 to 16 in the order of the check boxes.
 real_install() {
-    local program=$1 build_prefix port
+    local program=$1 build_prefix
     build_prefix=$(dirname "$(dirname "$program")")
     mkdir -p "$REAL_PREFIX/bin" "$REAL_PREFIX/lib" "$REAL_PREFIX/share"
     cp "$program" "$REAL_PREFIX/bin/tessorin"
@@ -128,21 +128,10 @@ real_install() {
         cp "${BASH_REMATCH[1]}" "$SESSION_DIR/lsan.supp"
         LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$SESSION_DIR/lsan.supp}
     fi
-    python3 "$REAL_FILES/sites.py" "$SESSION_DIR/port" "$SESSION_DIR/requests" &
+    python3 "$REAL_FILES/sites.py" "$SESSION_DIR/port" "$SESSION_DIR/requests" \
+        "$REAL_PREFIX/share/tessorin/Websites.ini" &
     REAL_SITES_PID=$!
     session_wait_for 30 "the local sites" test -s "$SESSION_DIR/port"
-    port=$(cat "$SESSION_DIR/port")
-    local caption number=0 websites=$REAL_PREFIX/share/tessorin/Websites.ini
-    {
-        echo "[Tessorin]"
-        for caption in AuctionBrick "BI Portal" Bricklink "BL Catalog" Brickset Brickshelf \
-            ebay.co.uk ebay.com ebay.com/au ebay.de ebay.fr LEGO Lugnet "Lugnet News" MISBI \
-            Peeron; do
-            number=$(printf '%02d' $((10#$number + 1)))
-            echo "$caption=http://127.0.0.1:$port/$number?q="
-            echo "$caption end=&end=$number"
-        done
-    } >"$websites"
 }
 
 # The sites whose suffix the program reads: their " end" key carries their number back.

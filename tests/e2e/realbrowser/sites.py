@@ -1,8 +1,11 @@
 """The sixteen search sites, on 127.0.0.1: a page per site whose title names it, and a
 record of what each request asked for, one JSON object a line: the site, the query and
-the suffix's parameter, as the site's server decodes them, and when it came.
+the suffix's parameter, as the site's server decodes them, and when it came. The program's
+site templates point at them, numbered 01 to 16 in the order of the check boxes, each
+suffix carrying its site's number back; they are written before the port, so both are
+there once the port is.
 
-usage: sites.py PORT_FILE LOG_FILE"""
+usage: sites.py PORT_FILE LOG_FILE WEBSITES_INI"""
 
 import json
 import sys
@@ -36,7 +39,17 @@ class Site(BaseHTTPRequestHandler):
         pass
 
 
+CAPTIONS = ["AuctionBrick", "BI Portal", "Bricklink", "BL Catalog", "Brickset", "Brickshelf",
+            "ebay.co.uk", "ebay.com", "ebay.com/au", "ebay.de", "ebay.fr", "LEGO", "Lugnet",
+            "Lugnet News", "MISBI", "Peeron"]
+
 server = ThreadingHTTPServer(("127.0.0.1", 0), Site)
-with open(sys.argv[1], "w", encoding="utf-8") as port:
-    port.write(str(server.server_address[1]))
+port = server.server_address[1]
+with open(sys.argv[3], "w", encoding="utf-8") as templates:
+    templates.write("[Tessorin]\n")
+    for number, caption in enumerate(CAPTIONS, start=1):
+        templates.write(f"{caption}=http://127.0.0.1:{port}/{number:02d}?q=\n")
+        templates.write(f"{caption} end=&end={number:02d}\n")
+with open(sys.argv[1], "w", encoding="utf-8") as port_file:
+    port_file.write(str(port))
 server.serve_forever()
