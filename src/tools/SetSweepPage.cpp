@@ -32,11 +32,19 @@ constexpr std::array kLoopLines = {
     R"(s=s+"<td>")",
 };
 
+// One line of the page an entry, as it reads.
+// clang-format off
 constexpr std::array kTailLines = {
-    R"(s=s+"</td>")",       R"(s=s+"</tr>")",    R"(})",
-    R"(s=s+"</tbody>")",    R"(s=s+"</table>")", R"(s=s+"</center></body></html>")",
-    R"(document.write(s))", R"(</script>)",
+    R"(s=s+"</td>")",
+    R"(s=s+"</tr>")",
+    R"(})",
+    R"(s=s+"</tbody>")",
+    R"(s=s+"</table>")",
+    R"(s=s+"</center></body></html>")",
+    R"(document.write(s))",
+    R"(</script>)",
 };
+// clang-format on
 
 // The page is single-byte text. Latin-1 keeps every byte a code point below 256; one
 // '?' per character beyond it, so a character outside the BMP does not become two.
