@@ -32,7 +32,7 @@ class frmsetsweep final : public QMainWindow {
     QString hostPagePath() const;
 
     platform::Services& services_;
-    // Read once, as the sites' addresses are: a change to Websites.ini counts from the next start.
+    // Read from Websites.ini as the window is made, not for every page.
     const setsweep::PictureAddress pictures_;
     // Set once this window has written the page, so leaving it knows to clean up.
     bool bPageWritten = false;
