@@ -30,12 +30,7 @@ accessibility_end() {
 
 session_start_xserver
 session_make_home
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$SESSION_DIR/bus" \
-    >"$SESSION_DIR/dbus.log" 2>&1 &
-BUS_PIDS+=($!)
-session_wait_for 10 "the session bus" grep -q '^unix:' "$SESSION_DIR/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SESSION_DIR/bus")
-export DBUS_SESSION_BUS_ADDRESS
+session_start_bus
 "$bus_launcher" --launch-immediately >"$SESSION_DIR/at-spi.log" 2>&1 &
 BUS_PIDS+=($!)
 

@@ -7,6 +7,7 @@
 
 SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessorin-e2e.XXXXXX")
 SESSION_XVFB_PID=
+SESSION_BUS_PID=
 SESSION_PROGRAM_PID=
 # The window that session_wait_window found last, for the scripts that source this.
 SESSION_WINDOW=
@@ -36,6 +37,9 @@ session_fail() {
 session_end() {
     local status=$?
     session_stop_program
+    if [[ -n $SESSION_BUS_PID ]]; then
+        kill "$SESSION_BUS_PID" 2>/dev/null || true
+    fi
     if [[ -n $SESSION_XVFB_PID ]]; then
         kill "$SESSION_XVFB_PID" 2>/dev/null || true
         wait "$SESSION_XVFB_PID" 2>/dev/null || true
@@ -90,6 +94,17 @@ session_start_xserver() {
     unset XAUTHORITY
     # The number is written once the server listens; it may still be starting up.
     session_wait_for 30 "the X server to take clients" session_xserver_ready
+}
+
+# A session bus of the test's own, as a desktop session has; the services it starts on
+# demand inherit the environment exported before it.
+session_start_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$SESSION_DIR/bus" \
+        >"$SESSION_DIR/dbus.log" 2>&1 &
+    SESSION_BUS_PID=$!
+    session_wait_for 10 "the session bus" grep -q '^unix:' "$SESSION_DIR/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SESSION_DIR/bus")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 session_xserver_ready() {
