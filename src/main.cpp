@@ -8,7 +8,7 @@
 #include "platform/registry/Registry.h"
 #include "platform/webview/EmbeddedBrowserLoader.h"
 #include "platform/windowsystem/ApplicationWithoutOpenGL.h"
-#include "ui/StyleForColourScheme.h"
+#include "ui/ColourSchemeFollower.h"
 #include "ui/TickWithoutIconFont.h"
 
 int main(int argc, char* argv[]) {
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     // Closing the main window ends the program even while other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     drawTicksWithoutIconFont();
-    const StyleForColourScheme style;
+    const ColourSchemeFollower colourScheme;
 
     platform::QtMessageBoxes messages;
     platform::HostProgramStarter programs;

@@ -1,4 +1,4 @@
-#include "ui/StyleForColourScheme.h"
+#include "ui/ColourSchemeFollower.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -7,35 +7,32 @@
 #include <QStyleHints>
 #include <QtGlobal>
 
+#include "ui/DarkPalette.h"
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcLook, "tessorin.look", QtWarningMsg)
+
+using platform::ColourPreference;
 
 const QString kStyleWithoutDark = QStringLiteral("windowsvista");
 const QString kStyleForDark = QStringLiteral("fusion");
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-bool desktopAsksForDark() {
-    return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
-}
-
-const char* colourSchemeName() {
+ColourPreference qtsChoice() {
     switch (QGuiApplication::styleHints()->colorScheme()) {
         case Qt::ColorScheme::Dark:
-            return "dark";
+            return ColourPreference::Dark;
         case Qt::ColorScheme::Light:
-            return "light";
+            return ColourPreference::Light;
         default:
-            return "unknown";
+            return ColourPreference::None;
     }
 }
 #else
-// Qt 6.4 neither reads the desktop's choice nor has a dark palette of its own.
-bool desktopAsksForDark() {
-    return false;
-}
-const char* colourSchemeName() {
-    return "unknown";
+// Qt 6.4 reads no light or dark choice at all.
+ColourPreference qtsChoice() {
+    return ColourPreference::None;
 }
 #endif
 
@@ -50,17 +47,39 @@ QString styleName() {
 
 }  // namespace
 
-StyleForColourScheme::StyleForColourScheme(QObject* parent) : QObject(parent) {
+ColourSchemeFollower::ColourSchemeFollower(QObject* parent) : QObject(parent) {
     follow();
+    // Queued: the style and palette change after Qt has finished handing its own round.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    // Queued: the style changes after Qt has finished handing the new palette round.
     connect(QGuiApplication::styleHints(), &QStyleHints::colorSchemeChanged, this,
-            &StyleForColourScheme::follow, Qt::QueuedConnection);
+            &ColourSchemeFollower::follow, Qt::QueuedConnection);
 #endif
+    connect(&desktop_, &platform::DesktopColourScheme::changed, this, &ColourSchemeFollower::follow,
+            Qt::QueuedConnection);
 }
 
-void StyleForColourScheme::follow() {
-    const bool dark = desktopAsksForDark();
+bool ColourSchemeFollower::choiceIsDark() const {
+    return qtsChoice() == ColourPreference::Dark || desktop_.preference() == ColourPreference::Dark;
+}
+
+const char* ColourSchemeFollower::choiceName() const {
+    if (choiceIsDark()) {
+        return "dark";
+    }
+    const bool light =
+        qtsChoice() == ColourPreference::Light || desktop_.preference() == ColourPreference::Light;
+    return light ? "light" : "unknown";
+}
+
+void ColourSchemeFollower::follow() {
+    const bool dark = choiceIsDark();
+    followWithStyle(dark);
+    followWithPalette(dark);
+    qCDebug(lcLook, "style %s, colour scheme %s, palette %s", qUtf8Printable(styleName()),
+            choiceName(), darkPaletteOurs_ ? "ours" : "Qt's");
+}
+
+void ColourSchemeFollower::followWithStyle(bool dark) {
     const QString style = styleName();
     if (dark && style.compare(kStyleWithoutDark, Qt::CaseInsensitive) == 0) {
         replacedStyle_ = style;
@@ -69,5 +88,15 @@ void StyleForColourScheme::follow() {
         QApplication::setStyle(replacedStyle_);
         replacedStyle_.clear();
     }
-    qCDebug(lcLook, "style %s, colour scheme %s", qUtf8Printable(styleName()), colourSchemeName());
+}
+
+void ColourSchemeFollower::followWithPalette(bool dark) {
+    if (dark && !darkPaletteOurs_ && !isDark(QApplication::palette())) {
+        QApplication::setPalette(darkPalette());
+        darkPaletteOurs_ = true;
+    } else if (!dark && darkPaletteOurs_) {
+        // A palette that sets no colour gives every window Qt's own again.
+        QApplication::setPalette(QPalette());
+        darkPaletteOurs_ = false;
+    }
 }
