@@ -9,13 +9,15 @@ DEBIAN_PACKAGES := cmake g++ make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-webengine-dev libglib2.0-dev libxcb1-dev \
 	libwayland-dev wayland-protocols qt6-wayland libgtest-dev libgmock-dev
 # What the tests add: the sanitizers' and the fuzzer's compiler, the X and Wayland servers
-# the end-to-end tests drive the program on, the accessibility bus, the real browsers a
-# search is tried in, the package and metadata checkers, and the debugger that reads a
-# crashed test's core.
+# the end-to-end tests drive the program on, the accessibility bus, the settings portal
+# that publishes a desktop's dark choice, the real browsers a search is tried in, the
+# package and metadata checkers, and the debugger that reads a crashed test's core.
 TEST_PACKAGES := clang libclang-rt-dev clang-format gdb \
 	fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick \
 	sway xwayland wtype grim jq python3-lz4 \
 	dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 \
+	xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend \
+	gsettings-desktop-schemas libglib2.0-bin \
 	firefox-esr chromium \
 	desktop-file-utils appstream librsvg2-bin dpkg-dev file lintian
 # GNOME's and KDE's compositors, which the tests run headless; without what a whole
