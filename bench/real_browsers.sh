@@ -115,7 +115,8 @@ measure() {
         start=$(cat "$SESSION_DIR/start")
         rm -f "$SESSION_DIR/start"
     fi
-    session_poll 240 real_sixteen_requested || echo "only $(real_requests) of 16 sites" >&2
+    session_poll 240 real_sixteen_requested ||
+        echo "$browser $state, $load, $side: only $(real_requests) of 16 sites" >&2
     sleep 2
     last=$(python3 -c 'import json,sys; print(max(json.loads(l)["time"] for l in open(sys.argv[1])))' \
         "$SESSION_DIR/requests")
