@@ -52,7 +52,7 @@ desktops_end() {
         echo "--- stand-ins' output ---" >&2
         tail -n 10 "$SESSION_DIR/stand-ins.log" >&2
     fi
-    [[ -n ${DESKTOPS_KEEP:-} ]] || rm -rf "$SESSION_DIR"
+    [[ -n ${DESKTOPS_KEEP:-} ]] || session_remove_folder
     return "$status"
 }
 trap desktops_end EXIT

@@ -44,8 +44,21 @@ session_end() {
         kill "$SESSION_XVFB_PID" 2>/dev/null || true
         wait "$SESSION_XVFB_PID" 2>/dev/null || true
     fi
-    rm -rf "$SESSION_DIR"
+    session_remove_folder
     return "$status"
+}
+
+# Removes the session's folder. A service its session bus started on demand (the portals'
+# document store, which the settings portal brings along) keeps a file system mounted in
+# the runtime folder until it notices the bus has gone: it is let go of first.
+session_remove_folder() {
+    local mount
+    while read -r _ mount _; do
+        if [[ $mount == "$SESSION_DIR"/* ]]; then
+            fusermount3 -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
+        fi
+    done </proc/mounts
+    rm -rf "$SESSION_DIR"
 }
 
 # Missing tools are a set-up problem, not a fault of the program: CTest reports a skip.

@@ -168,7 +168,7 @@ wayland_end() {
         echo "--- sway output ---" >&2
         grep -v '^\s*$' "$SESSION_DIR/sway.log" | tail -n 15 >&2
     fi
-    rm -rf "$SESSION_DIR"
+    session_remove_folder
     return "$status"
 }
 
