@@ -37,5 +37,5 @@ void frmAbout::Picture1_DblClick() {
 
 void frmAbout::Command1_Click() {
     services_.messages.show(this, kFoundItText, platform::MessageIcon::None,
-                            platform::MessageButtons::Ok, QStringLiteral("Tessorin"));
+                            platform::MessageButtons::Ok, platform::kProgramTitle);
 }

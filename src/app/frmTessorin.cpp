@@ -24,8 +24,6 @@ using platform::MessageIcon;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Tessorin");
-
 const QString kHowtoText = QStringLiteral(
     "1. Enter Lego set number, set name, phrase, or keyword into the search box.\r\n"
     "2. Click which websites you would like to include in your search.\r\n"
@@ -162,17 +160,16 @@ void frmTessorin::CountCheckedSites() {
 }
 
 void frmTessorin::LoadSiteUrls() {
-    const QString section = kTitle;
     // One read of Websites.ini for all its entries, as ReadWebsitesIni would give each.
     const ProgramIniFiles::Snapshot websites = iniFiles_.WebsitesIniSnapshot();
     for (std::size_t i = 0; i < kSites.size(); ++i) {
         const QString key = QString::fromLatin1(kSites[i].caption);
-        siteUrlTable_[i].prefix = websites.read(section, key);
+        siteUrlTable_[i].prefix = websites.read(kProgramSection, key);
         if (kSites[i].hasSuffix) {
-            siteUrlTable_[i].suffix = websites.read(section, key + QStringLiteral(" end"));
+            siteUrlTable_[i].suffix = websites.read(kProgramSection, key + QStringLiteral(" end"));
         }
     }
-    sPeekShotURL = websites.read(section, QStringLiteral("PeekShot (Lugnet Popup)"));
+    sPeekShotURL = websites.read(kProgramSection, QStringLiteral("PeekShot (Lugnet Popup)"));
     if (!anySiteUrlLoaded()) {
         // Said once the window is up, so the user sees what the message is about.
         QTimer::singleShot(0, this, &frmTessorin::reportMissingSiteUrls);
@@ -314,7 +311,7 @@ void frmTessorin::ConfirmSaveOnExit() {
     }
     const MessageAnswer answer =
         services_.messages.show(this, QStringLiteral("Do you want to save your current settings?"),
-                                MessageIcon::None, MessageButtons::YesNo, kTitle);
+                                MessageIcon::None, MessageButtons::YesNo, platform::kProgramTitle);
     if (answer == MessageAnswer::Yes) {
         profiles_.SaveCustomSettings();
     }

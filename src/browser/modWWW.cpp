@@ -195,7 +195,7 @@ Delivery UrlOpener::start(const QString& browser, const QStringList& addresses) 
 void UrlOpener::tellNoBrowser() {
     messages_.show(mainWindow_, QStringLiteral("Unable to open URL. Install browser first!"),
                    platform::MessageIcon::None, platform::MessageButtons::Ok,
-                   QStringLiteral("Tessorin"));
+                   platform::kProgramTitle);
 }
 
 // Giving the focus back must not undo "Minimize while searching".

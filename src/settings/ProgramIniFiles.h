@@ -8,6 +8,10 @@
 #include "platform/paths/HostPaths.h"
 #include "settings/IniProfile.h"
 
+// The section of Websites.ini, Default.ini and Settings.ini that holds the program's
+// entries: the site addresses, SetSweep's picture address and the settings profiles.
+inline const QString kProgramSection = QStringLiteral("Tessorin");
+
 // The program's three INI files, each bound to its fixed location. Text goes in and
 // out in the host's 8-bit code page.
 class ProgramIniFiles {

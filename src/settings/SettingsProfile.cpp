@@ -4,7 +4,6 @@ namespace settings {
 
 namespace {
 
-const QString kSection = QStringLiteral("Tessorin");
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
@@ -12,7 +11,7 @@ const QString kFalse = QStringLiteral("False");
 
 void applyProfile(const ProgramIniFiles::Snapshot& file, const ProfileBindings& bindings) {
     for (const ProfileBinding& binding : bindings) {
-        binding.set(file.read(kSection, binding.loadKey) == kTrue);
+        binding.set(file.read(kProgramSection, binding.loadKey) == kTrue);
     }
 }
 
@@ -21,7 +20,7 @@ bool saveProfile(const ProgramIniFiles& files, const ProfileBindings& bindings) 
     for (const ProfileBinding& binding : bindings) {
         entries.append({binding.saveKey, binding.get() ? kTrue : kFalse});
     }
-    return files.WriteSettingsIniEntries(kSection, entries);
+    return files.WriteSettingsIniEntries(kProgramSection, entries);
 }
 
 }  // namespace settings

@@ -18,8 +18,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("SetSweep");
-// Websites.ini's one section, named for the program.
-const QString kTessorinSection = QStringLiteral("Tessorin");
 
 const QString kHowtoText = QStringLiteral(
     "1. Enter a Lego set number in the left-hand box.\r\n"
@@ -33,12 +31,12 @@ const QString kHowtoText = QStringLiteral(
 // file names none, and gets the address installations ship today.
 setsweep::PictureAddress readPictureAddress(const platform::HostPaths& paths) {
     const ProgramIniFiles::Snapshot websites = ProgramIniFiles(paths).WebsitesIniSnapshot();
-    const QString prefix = websites.read(kTessorinSection, QStringLiteral("SetSweep"));
+    const QString prefix = websites.read(kProgramSection, QStringLiteral("SetSweep"));
     if (prefix.isEmpty()) {
         return {QLatin1String(setsweep::kShippedPicturePrefix),
                 QLatin1String(setsweep::kShippedPictureSuffix)};
     }
-    return {prefix, websites.read(kTessorinSection, QStringLiteral("SetSweep end"))};
+    return {prefix, websites.read(kProgramSection, QStringLiteral("SetSweep end"))};
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ MessageAnswer QtMessageBoxes::show(QWidget* parent, const QString& text, Message
 }
 
 void showWarning(MessageBoxes& messages, QWidget* parent, const QString& text) {
-    messages.show(parent, text, MessageIcon::Exclamation, MessageButtons::Ok,
-                  QStringLiteral("Tessorin"));
+    messages.show(parent, text, MessageIcon::Exclamation, MessageButtons::Ok, kProgramTitle);
 }
 
 }  // namespace platform

@@ -19,6 +19,9 @@ class MessageBoxes {
                                MessageButtons buttons, const QString& title) = 0;
 };
 
+// The title of the program's own messages: its name.
+inline const QString kProgramTitle = QStringLiteral("Tessorin");
+
 // The program's warning: the exclamation icon, OK alone, and the program's name as title.
 void showWarning(MessageBoxes& messages, QWidget* parent, const QString& text);
 
