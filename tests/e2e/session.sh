@@ -115,7 +115,7 @@ session_start_bus() {
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$SESSION_DIR/bus" \
         >"$SESSION_DIR/dbus.log" 2>&1 &
     SESSION_BUS_PID=$!
-    session_wait_for 10 "the session bus" grep -q '^unix:' "$SESSION_DIR/bus"
+    session_wait_for 10 "the session bus" grep -qs '^unix:' "$SESSION_DIR/bus"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$SESSION_DIR/bus")
     export DBUS_SESSION_BUS_ADDRESS
 }

@@ -79,6 +79,33 @@ class PortalSettingsListener final : public QObject {
     std::function<void(ColourPreference)> take_;
 };
 
+using Take = std::function<void(ColourPreference)>;
+
+void listenForChanges(QDBusConnection& bus, QObject* owner, Take take) {
+    auto* listener = new PortalSettingsListener(std::move(take), owner);
+    bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"),
+                listener, SLOT(settingChanged(QDBusMessage)));
+}
+
+// Asked without waiting: a portal that is slow to start must not hold the window back.
+void askOnce(QDBusConnection& bus, QObject* owner, Take take) {
+    QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
+                                                       kSettingsInterface, QStringLiteral("Read"));
+    read << kAppearance << kColourScheme;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), owner);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner,
+                     [take = std::move(take)](QDBusPendingCallWatcher* answered) {
+                         const QDBusPendingReply<QDBusVariant> reply = *answered;
+                         if (reply.isError()) {
+                             qCDebug(lcPortal, "no colour scheme from the settings portal: %s",
+                                     qUtf8Printable(reply.error().message()));
+                         } else {
+                             take(fromPortal(reply.value().variant()));
+                         }
+                         answered->deleteLater();
+                     });
+}
+
 }  // namespace
 
 DesktopColourScheme::DesktopColourScheme(QObject* parent) : QObject(parent) {
@@ -86,27 +113,10 @@ DesktopColourScheme::DesktopColourScheme(QObject* parent) : QObject(parent) {
     if (!bus.isConnected()) {
         return;  // no desktop session: nothing publishes a choice
     }
+    const Take take = [this](ColourPreference preference) { this->take(preference); };
     // Listening before asking, so that a change between the two is not missed.
-    auto* listener =
-        new PortalSettingsListener([this](ColourPreference preference) { take(preference); }, this);
-    bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"),
-                listener, SLOT(settingChanged(QDBusMessage)));
-
-    QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
-                                                       kSettingsInterface, QStringLiteral("Read"));
-    read << kAppearance << kColourScheme;
-    // Asked without waiting: a portal that is slow to start must not hold the window back.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        const QDBusPendingReply<QDBusVariant> reply = *w;
-        if (reply.isError()) {
-            qCDebug(lcPortal, "no colour scheme from the settings portal: %s",
-                    qUtf8Printable(reply.error().message()));
-        } else {
-            take(fromPortal(reply.value().variant()));
-        }
-        w->deleteLater();
-    });
+    listenForChanges(bus, this, take);
+    askOnce(bus, this, take);
 }
 
 void DesktopColourScheme::take(ColourPreference preference) {
