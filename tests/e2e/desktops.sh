@@ -23,6 +23,7 @@
 set -euo pipefail
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland-session.sh"
+source "$(dirname "$0")/realbrowser/firefox-profile.sh"
 
 program=$(realpath "$1")
 stand_in=$(realpath "$2")
@@ -96,7 +97,7 @@ EOF
 if [[ ! -d /tmp/.X11-unix ]] && (($(id -u) == 0)); then
     mkdir -m 1777 /tmp/.X11-unix
 fi
-chown -R "$WAYLAND_USER_ID:$WAYLAND_USER_ID" "$SESSION_DIR"
+session_give_folder "$WAYLAND_USER_ID:$WAYLAND_USER_ID"
 chmod 755 "$SESSION_DIR"
 
 # Everything below runs as the compositor's user, on its session bus.
@@ -366,20 +367,16 @@ firefox_case() {
     echo "--- firefox on $compositor, natively on Wayland, $state"
     pkill -u "$WAYLAND_USER_ID" -f "^$FIREFOX" 2>/dev/null || true
     session_poll 20 eval '! pgrep -u "$WAYLAND_USER_ID" -f "^$FIREFOX" >/dev/null' || true
-    rm -rf "$SESSION_DIR/home/.mozilla"
-    mkdir -p "$FIREFOX_PROFILE"
-    cp "$here/realbrowser/firefox-user.js" "$FIREFOX_PROFILE/user.js"
     # The session record is what the tabs are read from, and Firefox keeps it up to date
     # only to resume from a crash.
-    echo 'user_pref("browser.sessionstore.resume_from_crash", true);' >>"$FIREFOX_PROFILE/user.js"
-    printf '[Profile0]\nName=test\nIsRelative=1\nPath=test.profile\nDefault=1\n\n[General]\nStartWithLastProfile=1\nVersion=2\n' \
-        >"$SESSION_DIR/home/.mozilla/firefox/profiles.ini"
+    firefox_make_profile "$SESSION_DIR/home" \
+        'user_pref("browser.sessionstore.resume_from_crash", true);'
     session_set_default_browser firefox-esr "Firefox ESR" "$FIREFOX %u"
     wayland_write_settings AuctionBrick BIPortal Bricklink "Bricklink Catalog" Brickset \
         Brickshelf "Ebay United Kingdom" Ebay "Ebay Australia" "Ebay Germany" "Ebay France" \
         Lego Lugnet "Lugnet News" MISBI Peeron "Don't Show Alert"
     : >"$SESSION_DIR/requests"
-    chown -R "$WAYLAND_USER_ID:$WAYLAND_USER_ID" "$SESSION_DIR"
+    session_give_folder "$WAYLAND_USER_ID:$WAYLAND_USER_ID"
     if [[ $state == running ]]; then
         as_user_in_background "${FIREFOX_VARIABLES[@]}" "$FIREFOX" about:blank \
             >>"$SESSION_DIR/firefox.log" 2>&1

@@ -48,6 +48,14 @@ session_end() {
     return "$status"
 }
 
+# Gives the session's folder to OWNER (user:group), as chown -R would, but for what is
+# inside its runtime folders: the session's services made that as the user already, and
+# the portals' document store mounts a file system there that root may not even look at.
+session_give_folder() {
+    find "$SESSION_DIR" \( -type d -name runtime -exec chown -h "$1" {} + -prune \) -o \
+        -exec chown -h "$1" {} +
+}
+
 # Removes the session's folder. A service its session bus started on demand (the portals'
 # document store, which the settings portal brings along) keeps a file system mounted in
 # the runtime folder until it notices the bus has gone: it is let go of first.

@@ -93,7 +93,7 @@ focus_on_window_activation focus
 xwayland $xwayland
 default_border normal
 EOF
-    chown -R "$WAYLAND_USER_ID:$WAYLAND_USER_ID" "$SESSION_DIR"
+    session_give_folder "$WAYLAND_USER_ID:$WAYLAND_USER_ID"
     chmod 755 "$SESSION_DIR"
     # sway listens where SWAYSOCK points; WAYLAND_DISPLAY would name a parent compositor.
     wayland_user_command

@@ -9,6 +9,7 @@
 # session bus of its own.
 
 REAL_FILES=$(dirname "${BASH_SOURCE[0]}")
+source "$REAL_FILES/firefox-profile.sh"
 
 case ${browser:?} in
 firefox)
@@ -157,18 +158,14 @@ real_make_home() {
         done
     } >"$config/tessorin/Settings.ini"
     if [[ $browser == firefox ]]; then
-        local profiles=$REAL_HOME/.mozilla/firefox
-        mkdir -p "$profiles/test.profile"
-        cp "$REAL_FILES/firefox-user.js" "$profiles/test.profile/user.js"
-        printf '[Profile0]\nName=test\nIsRelative=1\nPath=test.profile\nDefault=1\n\n[General]\nStartWithLastProfile=1\nVersion=2\n' \
-            >"$profiles/profiles.ini"
+        firefox_make_profile "$REAL_HOME"
     else
         # The sentinel of a profile that has had its first run.
         mkdir -p "$config/chromium"
         : >"$config/chromium/First Run"
     fi
     : >"$SESSION_DIR/requests"
-    chown -R "$REAL_USER_ID:$REAL_USER_ID" "$SESSION_DIR"
+    session_give_folder "$REAL_USER_ID:$REAL_USER_ID"
     chmod 755 "$SESSION_DIR"
     local address
     address=$(REAL_BUS_ADDRESS='' real_as_user dbus-daemon --session --fork \
