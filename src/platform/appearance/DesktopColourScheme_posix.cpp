@@ -57,14 +57,16 @@ const char* nameOf(ColourPreference preference) {
     }
 }
 
+// Hands a preference the portal told to the one who asked.
+using Take = std::function<void(ColourPreference)>;
+
 // Receives the portal's SettingChanged signal, which Qt D-Bus delivers only to a slot. It
 // takes the whole message: Qt 6.4 will not connect a slot that names a variant argument.
 class PortalSettingsListener final : public QObject {
     Q_OBJECT
 
   public:
-    PortalSettingsListener(std::function<void(ColourPreference)> take, QObject* parent)
-        : QObject(parent), take_(std::move(take)) {}
+    PortalSettingsListener(Take take, QObject* parent) : QObject(parent), take_(std::move(take)) {}
 
   public slots:
     void settingChanged(const QDBusMessage& message) {
@@ -76,10 +78,8 @@ class PortalSettingsListener final : public QObject {
     }
 
   private:
-    std::function<void(ColourPreference)> take_;
+    Take take_;
 };
-
-using Take = std::function<void(ColourPreference)>;
 
 void listenForChanges(QDBusConnection& bus, QObject* owner, Take take) {
     auto* listener = new PortalSettingsListener(std::move(take), owner);
