@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -23,6 +24,10 @@ using platform::MessageButtons;
 using platform::MessageIcon;
 
 namespace {
+
+// With the "tessorin.search" debug messages on (QT_LOGGING_RULES), each search's end and
+// the sites that did not reach the browser go to the log: a search may take its time.
+Q_LOGGING_CATEGORY(lcSearch, "tessorin.search", QtWarningMsg)
 
 const QString kHowtoText = QStringLiteral(
     "1. Enter Lego set number, set name, phrase, or keyword into the search box.\r\n"
@@ -215,6 +220,8 @@ void frmTessorin::OpenSelectedSites() {
         const BusyWhileOpening busy;
         missed = openSitesInBrowser();
     }
+    qCDebug(lcSearch).noquote() << "search ended; not reached:"
+                                << (missed.isEmpty() ? QStringLiteral("none") : missed.join(u','));
     if (ending_) {
         return;
     }

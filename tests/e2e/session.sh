@@ -162,16 +162,20 @@ EOF
 }
 
 # Makes a desktop entry of the home's own, running the Exec line given, its default web
-# browser.
+# browser; any further lines given (KEY=VALUE) go into the entry too.
 session_set_default_browser() {
     local id=$1 name=$2 exec=$3
-    cat >"$XDG_DATA_HOME/applications/$id.desktop" <<EOF
+    shift 3
+    {
+        cat <<EOF
 [Desktop Entry]
 Type=Application
 Name=$name
 Exec=$exec
 MimeType=x-scheme-handler/http;x-scheme-handler/https;
 EOF
+        printf '%s\n' "$@"
+    } >"$XDG_DATA_HOME/applications/$id.desktop"
     cat >"$XDG_CONFIG_HOME/mimeapps.list" <<EOF
 [Default Applications]
 x-scheme-handler/http=$id.desktop

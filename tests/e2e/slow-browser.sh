@@ -8,6 +8,9 @@
 #   order of the check boxes, with no message.
 # - hung: every start neither shows a window nor ends. Once the search has waited out its
 #   bound, one message names both sites, and the window answers again.
+# - quiet: the same starts, but the browser's menu entry says it does not tell the desktop
+#   when its window is up (StartupNotify=false): its window may be up, unseen, so the
+#   search ends without a message.
 #
 #   slow-browser.sh PROGRAM STAND_IN_BROWSER
 set -euo pipefail
@@ -19,8 +22,8 @@ program=$(realpath "$1")
 stand_in=$(realpath "$2")
 templates=$(dirname "$(dirname "$program")")/share/tessorin/Websites.ini
 export TESSORIN_TEST_BROWSER_DIR=$SESSION_DIR
-# The program logs what its message boxes say.
-export QT_LOGGING_RULES=tessorin.messages.debug=true
+# The program logs what its message boxes say, and when a search ends.
+export QT_LOGGING_RULES="tessorin.messages.debug=true;tessorin.search.debug=true"
 query=6080
 
 session_start_xserver
@@ -33,11 +36,13 @@ tick() {
         >"$XDG_CONFIG_HOME/tessorin/Settings.ini"
 }
 
-# A fresh browser of the given kind, then the program, then the search.
+# A fresh browser of the given kind, then the program, then the search. The lines in
+# entry_lines go into the browser's menu entry.
+entry_lines=()
 search_with() {
     pkill -f -- "$stand_in --" 2>/dev/null || true
     rm -f "$SESSION_DIR/tabs" "$SESSION_DIR/profile-lock" "$SESSION_STARTS"/*
-    session_set_default_browser stand-in "Stand-in browser" "$stand_in $* %u"
+    session_set_default_browser stand-in "Stand-in browser" "$stand_in $* %u" "${entry_lines[@]}"
     session_open_main "$program"
     session_type "$query"
     session_key Return
@@ -84,4 +89,17 @@ session_key Return
 session_wait_for 20 "the message to close" session_window_gone "Tessorin"
 (($(session_start_count) == 2)) || session_fail "$(session_start_count) starts, expected 2"
 echo "hung: one message names both sites"
+session_stop_program
+
+# Quiet: a browser that says it never tells of its window is not reported as lost.
+: >"$SESSION_PROGRAM_LOG"
+tick Bricklink Brickset
+entry_lines=(StartupNotify=false)
+search_with --hang
+session_wait_for 150 "the search to end" grep -q "search ended" "$SESSION_PROGRAM_LOG"
+grep -q 'search ended; not reached: none' "$SESSION_PROGRAM_LOG" ||
+    session_fail "sites taken as not reached: $(grep 'search ended' "$SESSION_PROGRAM_LOG")"
+! grep -q 'message Tessorin' "$SESSION_PROGRAM_LOG" || session_fail "a message was shown"
+(($(session_start_count) == 2)) || session_fail "$(session_start_count) starts, expected 2"
+echo "quiet: the search ends without a message"
 session_pass

@@ -25,6 +25,7 @@ struct LaunchLog {
     QStringList failed;
     std::function<void()> shown;  // what the last start asked to hear
     bool windowsSeen = true;      // whether the window system would tell of a window
+    bool programTells = true;     // whether the program is known to tell of its window
 };
 
 // Hands out a numbered token per start, as a compositor would.
@@ -44,6 +45,7 @@ class CountingActivation final : public platform::LaunchActivation {
         log_.shown = std::move(shown);
         return log_.windowsSeen;
     }
+    bool silenceMeansNoAnswer() override { return log_.programTells; }
 
   private:
     LaunchLog& log_;
@@ -163,7 +165,8 @@ TEST(StartupMessage, ReadsBackTheMessagesOfOtherPrograms) {
 
 // The next start waits for the last one: until it has ended (it handed its address to a
 // browser already running) or shown its window (it is the browser now). One that does
-// neither within the bound did not answer, unless its window could not have been seen.
+// neither within the bound did not answer, unless its window could not have been seen or
+// the program is known not to tell of it.
 TEST(LaunchEnvironment, WaitsUntilTheLastStartEndedOrShowedItsWindow) {
     constexpr std::chrono::seconds kBound{20};
     QTemporaryDir root;
@@ -192,6 +195,11 @@ TEST(LaunchEnvironment, WaitsUntilTheLastStartEndedOrShowedItsWindow) {
     ASSERT_TRUE(starter.start(QStringLiteral("sleep 5")));
     EXPECT_EQ(starter.waitUntilHandedOn(std::chrono::milliseconds(200)),
               platform::HandOverOutcome::NoAnswer);
+    log.programTells = false;
+    ASSERT_TRUE(starter.start(QStringLiteral("sleep 5")));
+    EXPECT_EQ(starter.waitUntilHandedOn(std::chrono::milliseconds(200)),
+              platform::HandOverOutcome::Unseen);
+    log.programTells = true;
     log.windowsSeen = false;
     ASSERT_TRUE(starter.start(QStringLiteral("sleep 5")));
     EXPECT_EQ(starter.waitUntilHandedOn(std::chrono::milliseconds(200)),

@@ -34,7 +34,13 @@ HandOverOutcome HandOver::waitAtMost(std::chrono::milliseconds bound) {
 HandOverOutcome HostProgramStarter::waitUntilHandedOn(std::chrono::milliseconds bound) {
     // Held here: a search started while we wait replaces the last start with its own.
     if (const std::shared_ptr<HandOver> last = lastStart_) {
-        return last->waitAtMost(bound);
+        const HandOverOutcome outcome = last->waitAtMost(bound);
+        // Asked only of a start that went quiet: the usual start ends or shows well before.
+        if (outcome == HandOverOutcome::NoAnswer && activation_ &&
+            !activation_->silenceMeansNoAnswer()) {
+            return HandOverOutcome::Unseen;
+        }
+        return outcome;
     }
     return HandOverOutcome::HandedOn;
 }

@@ -36,6 +36,10 @@ class LaunchActivation {
         (void)shown;
         return false;
     }
+    // Asked when a start whose window was watched for has neither shown it nor ended
+    // within the bound: whether that silence says the program did not answer. Not where
+    // the program is known never to tell of its window, which may well be up.
+    virtual bool silenceMeansNoAnswer() { return true; }
 };
 
 // The launch protocol of the window system the program runs on (xdg-activation on Wayland,

@@ -1,4 +1,5 @@
 #include "platform/programs/StartupNotification_posix.h"
+#include "platform/programs/BrowserEntry_posix.h"
 #include "platform/programs/StartupMessage_posix.h"
 #include "platform/windowsystem/XcbAtom_posix.h"
 
@@ -125,6 +126,10 @@ class StartupNotification final : public LaunchActivation, private QAbstractNati
         }
         return true;
     }
+
+    // The id handed to a browser whose entry says it does not answer one may simply have
+    // gone unused, as a desktop's own launcher would not have handed it any.
+    bool silenceMeansNoAnswer() override { return !defaultBrowserKeepsQuietAboutItsWindow(); }
 
   private:
     struct Awaited {

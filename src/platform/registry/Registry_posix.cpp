@@ -1,5 +1,5 @@
 // GLib names a struct member `signals`, which Qt defines as a macro: GIO comes first.
-#include "platform/registry/GioLibrary_posix.h"
+#include "platform/gio/GioLibrary_posix.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,6 +4,8 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include <optional>
+
 namespace platform {
 
 // The GIO calls the registry stand-in makes. GIO, with GObject and the libraries
@@ -17,10 +19,14 @@ struct GioFunctions {
     void (*unref)(gpointer object);
     // Whether the handler's desktop entry sets a true/false key (Terminal).
     bool entryFlag(GAppInfo* info, const char* key) const;
+    // The entry's true/false key as it is written; nothing where the entry leaves it out,
+    // for the keys whose absence means "not known" (StartupNotify).
+    std::optional<bool> entryFlagIfSet(GAppInfo* info, const char* key) const;
 
     GType (*desktopAppInfoType)();
     gboolean (*isA)(GTypeInstance* instance, GType type);
     gboolean (*desktopBoolean)(GDesktopAppInfo* info, const char* key);
+    gboolean (*desktopHasKey)(GDesktopAppInfo* info, const char* key);
 };
 
 // Loaded on first call and kept until the process ends; nullptr when GIO is missing.

@@ -1,4 +1,4 @@
-#include "platform/registry/GioLibrary_posix.h"
+#include "platform/gio/GioLibrary_posix.h"
 
 #include <QLibrary>
 #include <optional>
@@ -23,7 +23,8 @@ std::optional<GioFunctions> loadGio() {
         !resolve(library, "g_object_unref", functions.unref) ||
         !resolve(library, "g_desktop_app_info_get_type", functions.desktopAppInfoType) ||
         !resolve(library, "g_type_check_instance_is_a", functions.isA) ||
-        !resolve(library, "g_desktop_app_info_get_boolean", functions.desktopBoolean)) {
+        !resolve(library, "g_desktop_app_info_get_boolean", functions.desktopBoolean) ||
+        !resolve(library, "g_desktop_app_info_has_key", functions.desktopHasKey)) {
         return std::nullopt;
     }
     return functions;
@@ -32,10 +33,18 @@ std::optional<GioFunctions> loadGio() {
 }  // namespace
 
 bool GioFunctions::entryFlag(GAppInfo* info, const char* key) const {
+    return entryFlagIfSet(info, key).value_or(false);
+}
+
+std::optional<bool> GioFunctions::entryFlagIfSet(GAppInfo* info, const char* key) const {
     if (!isA(reinterpret_cast<GTypeInstance*>(info), desktopAppInfoType())) {
-        return false;
+        return std::nullopt;
     }
-    return desktopBoolean(reinterpret_cast<GDesktopAppInfo*>(info), key) != FALSE;
+    auto* entry = reinterpret_cast<GDesktopAppInfo*>(info);
+    if (desktopHasKey(entry, key) == FALSE) {
+        return std::nullopt;
+    }
+    return desktopBoolean(entry, key) != FALSE;
 }
 
 const GioFunctions* gio() {
