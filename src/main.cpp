@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "app/frmTessorin.h"
 #include "platform/Services.h"
+#include "platform/crashreport/CrashReport.h"
 #include "platform/messages/MessageBoxes.h"
 #include "platform/programs/ProgramStarter.h"
 #include "platform/registry/Registry.h"
@@ -12,6 +13,7 @@
 #include "ui/TickWithoutIconFont.h"
 
 int main(int argc, char* argv[]) {
+    platform::reportCrashesOnStandardError();
     const std::unique_ptr<QApplication> app = platform::makeApplicationWithoutOpenGL(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessorin"));
     QApplication::setApplicationVersion(QLatin1String(kTessorinVersion));

@@ -27,6 +27,11 @@ session_fail() {
         echo "--- program output ---" >&2
         tail -n 40 "$SESSION_PROGRAM_LOG" >&2
     fi
+    if grep -q '^Tessorin crashed:' "$SESSION_PROGRAM_LOG" 2>/dev/null; then
+        echo "--- the program's crash report ---" >&2
+        "$(dirname "${BASH_SOURCE[0]}")/../../tools/ci/symbolise-crash-report.sh" \
+            "$SESSION_PROGRAM_LOG" >&2
+    fi
     if [[ -s $SESSION_DIR/xvfb.log ]]; then
         echo "--- X server output ---" >&2
         tail -n 20 "$SESSION_DIR/xvfb.log" >&2
