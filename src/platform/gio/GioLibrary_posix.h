@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// The GIO calls the registry stand-in makes. GIO, with GObject and the libraries
-// they pull in (libmount, libselinux, libblkid, libffi), is loaded when the default
+// The GIO calls the registry stand-in and the program starter make. GIO, with GObject and the
+// libraries they pull in (libmount, libselinux, libblkid, libffi), is loaded when the default
 // browser is first asked for rather than linked: loading and relocating them at start-up
 // cost about as much CPU time as the main window's own set-up, in every session, for a
 // lookup that only Search needs.
