@@ -77,7 +77,7 @@ each_waited_for() {
 measure() {
     local state=$1 side=$2 load=$3 starter start last
     real_make_home "$state-$side-$load"
-    [[ $load != busy ]] || real_keep_cores_busy
+    [[ $load != busy ]] || session_keep_cores_busy
     REAL_BROWSER_PID=
     [[ $state != running ]] || real_start_browser
     case $side in

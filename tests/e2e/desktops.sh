@@ -13,7 +13,9 @@
 # case must bring the browser forward; with "Minimize while searching" the main window
 # must end minimised, on Wayland only after the browser took the keyboard. First, a
 # positive control: a token a focused program obtains brings the browser forward.
-# DESKTOPS_REPEAT runs every case that many times (1 unless set).
+# DESKTOPS_REPEAT runs every case that many times (1 unless set), DESKTOPS_PLATFORMS names
+# the window systems to try ("wayland xcb" unless set), and DESKTOPS_BUSY=1 keeps every
+# core busy for the whole run, as a compile or a video call would.
 #
 # With "firefox", Debian's real Firefox ESR natively on Wayland instead, the desktop's
 # default through its own menu entry, not running and running: sixteen local sites, each
@@ -30,6 +32,7 @@ stand_in=$(realpath "$2")
 desktop_keys=$3
 compositor=$4
 repeat=${DESKTOPS_REPEAT:-1}
+platforms=${DESKTOPS_PLATFORMS:-wayland xcb}
 browser=${5:-stand-in}
 COMPOSITOR_PID=
 BUS_ADDRESS=
@@ -40,6 +43,7 @@ OTHER_PID=
 
 desktops_end() {
     local status=$?
+    session_stop_busy
     session_stop_program
     if [[ -n ${SITES_PID:-} ]]; then
         pkill -u "$WAYLAND_USER_ID" -f "^$FIREFOX" 2>/dev/null || true
@@ -413,7 +417,8 @@ if [[ $browser == firefox ]]; then
     session_pass
     exit 0
 fi
-for platform in wayland xcb; do
+[[ ${DESKTOPS_BUSY:-0} != 1 ]] || session_keep_cores_busy
+for platform in $platforms; do
     start_browser "$platform"
     control "$platform"
     for ((run = 1; run <= repeat; run++)); do

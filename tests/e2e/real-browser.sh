@@ -60,7 +60,7 @@ real_case() {
     local state=$1 query=$2 load=${3:-idle}
     echo "--- $browser, $state, $load: [$query]"
     real_make_home "$state-$load"
-    [[ $load != busy ]] || real_keep_cores_busy
+    [[ $load != busy ]] || session_keep_cores_busy
     [[ $state != running ]] || real_start_browser
     local windows_before
     windows_before=$(real_other_windows | wc -l)

@@ -39,8 +39,26 @@ session_fail() {
     exit 1
 }
 
+# Every core kept busy, as a compile or a video call keeps a person's machine, until
+# session_stop_busy or the session's end. Their output goes nowhere, so even a loop left
+# behind would not keep the test's output open.
+SESSION_BUSY_PIDS=()
+session_keep_cores_busy() {
+    local core
+    for ((core = 0; core < $(nproc); core++)); do
+        (while :; do :; done) >/dev/null 2>&1 </dev/null &
+        SESSION_BUSY_PIDS+=($!)
+    done
+}
+
+session_stop_busy() {
+    ((${#SESSION_BUSY_PIDS[@]} == 0)) || kill "${SESSION_BUSY_PIDS[@]}" 2>/dev/null || true
+    SESSION_BUSY_PIDS=()
+}
+
 session_end() {
     local status=$?
+    session_stop_busy
     session_stop_program
     if [[ -n $SESSION_BUS_PID ]]; then
         kill "$SESSION_BUS_PID" 2>/dev/null || true

@@ -69,20 +69,8 @@ real_case_processes() {
         }'
 }
 
-# Every core kept busy, as a compile or a video call keeps a person's machine, until
-# real_end_case.
-REAL_BUSY_PIDS=()
-real_keep_cores_busy() {
-    local core
-    for ((core = 0; core < $(nproc); core++)); do
-        (while :; do :; done) &
-        REAL_BUSY_PIDS+=($!)
-    done
-}
-
 real_end_case() {
-    ((${#REAL_BUSY_PIDS[@]} == 0)) || kill "${REAL_BUSY_PIDS[@]}" 2>/dev/null || true
-    REAL_BUSY_PIDS=()
+    session_stop_busy
     [[ -n $REAL_HOME ]] || return 0
     session_stop_program
     local pids
