@@ -52,4 +52,8 @@ const GioFunctions* gio() {
     return loaded ? &*loaded : nullptr;
 }
 
+GioAppInfo defaultWebBrowser() {
+    return GioAppInfo(gio() == nullptr ? nullptr : gio()->defaultForUriScheme("http"));
+}
+
 }  // namespace platform

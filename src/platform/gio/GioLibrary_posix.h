@@ -4,6 +4,7 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -31,5 +32,14 @@ struct GioFunctions {
 
 // Loaded on first call and kept until the process ends; nullptr when GIO is missing.
 const GioFunctions* gio();
+
+struct GioUnref {
+    void operator()(gpointer object) const { gio()->unref(object); }
+};
+using GioAppInfo = std::unique_ptr<GAppInfo, GioUnref>;
+
+// The desktop's handler for web addresses, asked afresh; none without GIO or without one
+// set.
+GioAppInfo defaultWebBrowser();
 
 }  // namespace platform

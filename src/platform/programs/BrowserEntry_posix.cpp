@@ -6,16 +6,11 @@
 namespace platform {
 
 bool defaultBrowserKeepsQuietAboutItsWindow() {
-    const GioFunctions* functions = gio();
-    if (functions == nullptr) {
+    const GioAppInfo handler = defaultWebBrowser();
+    if (!handler) {
         return false;
     }
-    GAppInfo* handler = functions->defaultForUriScheme("http");
-    if (handler == nullptr) {
-        return false;
-    }
-    const std::optional<bool> notifies = functions->entryFlagIfSet(handler, "StartupNotify");
-    functions->unref(handler);
+    const std::optional<bool> notifies = gio()->entryFlagIfSet(handler.get(), "StartupNotify");
     return notifies.has_value() && !*notifies;
 }
 

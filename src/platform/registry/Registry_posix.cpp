@@ -18,9 +18,6 @@ namespace {
 
 constexpr char kOpenInBrowserHelper[] = "tessorin-open-in-browser";
 
-struct GObjectUnref {
-    void operator()(gpointer object) const { gio()->unref(object); }
-};
 struct GFree {
     void operator()(gchar* text) const { g_free(text); }
 };
@@ -81,10 +78,7 @@ std::optional<std::string> commandFromExec(const char* exec, bool inTerminal,
 // Asked afresh every time, so a user who picks another default browser while the
 // program runs gets that one for the next address.
 std::optional<std::string> defaultBrowserCommand(const QString& helperDir) {
-    if (gio() == nullptr) {
-        return std::nullopt;  // without GIO no handler can be found, as with none set
-    }
-    const std::unique_ptr<GAppInfo, GObjectUnref> handler(gio()->defaultForUriScheme("http"));
+    const GioAppInfo handler = defaultWebBrowser();
     if (!handler) {
         return std::nullopt;
     }
